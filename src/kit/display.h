@@ -1,0 +1,36 @@
+// What a display backend gives the kit: a window (or none) that shows the framebuffer and
+// delivers input. The SDL backend is a real window; the headless one plays a test's script.
+#pragma once
+#include <cstdint>
+#include <span>
+
+namespace kit {
+
+// One input event, already in the old runtime's terms.
+struct Event {
+  enum class Type { Key, PointerMove, ButtonDown, ButtonUp, Close };
+  Type type = Type::Key;
+  std::uint8_t code = 0;  // Key: one keyboard code byte (an extended key is two events: 0, scan)
+  int x = 0, y = 0;       // PointerMove: mode pixels
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual bool init() = 0;                        // false when no window system can be used
+  virtual bool set_mode(int width, int height) = 0;
+  // Shows the framebuffer (8-bit palette indices, width x height) with the kit's pointer.
+  virtual void present(std::span<const std::uint8_t> pixels, int width, int height,
+                       bool pointer_visible, int pointer_x, int pointer_y) = 0;
+  // Takes the events that are waiting, without blocking; false when there were none.
+  virtual bool poll(Event& e) = 0;
+  // Blocks until an event comes. The headless backend throws when its script is empty.
+  virtual Event wait() = 0;
+  // Moves the system pointer (the kit has clamped and placed it).
+  virtual void warp_pointer(int x, int y) = 0;
+  virtual void close() = 0;                       // back to "text mode"
+  // True when asking the window system again is due (it is asked at most every ~2 ms).
+  virtual bool poll_due() = 0;
+};
+
+}  // namespace kit

@@ -1,0 +1,49 @@
+// A display without a window: events come from a script that a test queues, and the last
+// presented frame can be inspected. Waiting on an empty script throws ScriptExhausted, so a
+// test can never hang.
+#pragma once
+#include <deque>
+#include <stdexcept>
+#include <string_view>
+
+#include "kit/display.h"
+
+namespace kit {
+
+struct ScriptExhausted : std::logic_error {
+  ScriptExhausted() : std::logic_error("headless display: the script has no more events") {}
+};
+
+class HeadlessDisplay : public Display {
+ public:
+  // --- the script
+  HeadlessDisplay& key(std::uint8_t code);          // one code byte
+  HeadlessDisplay& ext(std::uint8_t scan);          // 0, then the scan code
+  HeadlessDisplay& text(std::string_view cp437);    // one key per character
+  HeadlessDisplay& move(int x, int y);
+  HeadlessDisplay& press();
+  HeadlessDisplay& release();
+  HeadlessDisplay& click(int x, int y);             // move, press, release
+  HeadlessDisplay& close_window();
+  bool script_empty() const { return script_.empty(); }
+  std::size_t events_left() const { return script_.size(); }
+
+  bool fail_init = false;   // makes init() report that no display can be used
+  int presents = 0;         // how often the kit presented
+  bool closed = false;
+
+  // --- Display
+  bool init() override { return !fail_init; }
+  bool set_mode(int, int) override { return true; }
+  void present(std::span<const std::uint8_t>, int, int, bool, int, int) override { ++presents; }
+  bool poll(Event& e) override;
+  Event wait() override;
+  void warp_pointer(int, int) override {}
+  void close() override { closed = true; }
+  bool poll_due() override { return true; }
+
+ private:
+  std::deque<Event> script_;
+};
+
+}  // namespace kit

@@ -1,0 +1,100 @@
+// The graphics kit: modes, the RRRGGGBB palette, drawing clipped to the mode, text, the line
+// editor, the mouse, the keyboard and screen images. Every wait presents the framebuffer; a
+// window-close request (or SIGINT/SIGTERM) surfaces as QuitRequest from whichever wait or poll
+// sees it, so the program can end as its quit item does.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/display.h"
+#include "kit/font.h"
+
+namespace kit {
+
+struct QuitRequest {};
+
+struct Rgb { std::uint8_t r, g, b; };
+
+// A captured piece of the screen, owned by whoever holds the pointer.
+struct Image {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;  // palette indices, row-major, top row first
+};
+
+class Kit {
+ public:
+  explicit Kit(Display& display);
+  ~Kit();
+
+  // --- modes and drawing
+  bool INITGRAPHIX(int driver, int flags);           // false when no display can be used
+  bool SETMODEGRAPHIX(int width, int height, int colours);  // only the four 256-colour modes
+  void CLOSEGRAPHIX();                               // "text mode": the window goes away
+  int GETMAXX() const { return width_ - 1; }
+  int GETMAXY() const { return height_ - 1; }
+  static std::uint8_t RGBCOLOR(int r, int g, int b) {
+    return static_cast<std::uint8_t>(((r >> 5) << 5) | ((g >> 5) << 2) | (b >> 6));
+  }
+  static Rgb palette(std::uint8_t index);
+  void BAR(int x1, int y1, int x2, int y2, int colour);        // both corners included
+  void RECTANGLE(int x1, int y1, int x2, int y2, int colour);  // one-pixel outline
+  void PUTPIXEL(int x, int y, int colour);                     // off-screen pixels are ignored
+  std::uint8_t GETPIXEL(int x, int y) const;                   // 0 off the screen
+  const std::vector<std::uint8_t>& framebuffer() const { return fb_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // --- text (transparent background, top left corner at x, y; colour's low 8 bits)
+  void OUTTEXT(const Font& font, int x, int y, std::string_view text, int colour);
+  // The single-line editor: field from (x, y) to (x + width, y + font height). Enter stores the
+  // edited text and returns true; Esc leaves `text` as it was and returns false.
+  bool EDITTEXT(const Font& font, int x, int y, int width, int text_colour, int field_colour,
+                std::string& text, int max_length);
+
+  // --- mouse
+  void INITMOUSE();
+  void MOUSEON();
+  void MOUSEOFF();
+  void SETMOUSEAREA(int x1, int y1, int x2, int y2);
+  void SETMOUSEPOSITION(int x, int y);
+  void WAITBUTTONRELEASED();
+  void WAITBUTTONPRESSED();
+  void MOUSECOORDS(std::int32_t& x, std::int32_t& y) const;
+
+  // --- keyboard
+  bool KEYPRESSED();     // never blocks; asks the window system only when that is due
+  std::uint8_t READKEY();  // blocks
+
+  // --- screen images
+  std::unique_ptr<Image> CREATEIMAGE(int x1, int y1, int x2, int y2);
+  void CAPTUREIMAGE(int x1, int y1, int x2, int y2, Image* image);
+  // Writes a 24-bit BMP, atomically; false when the file cannot be written.
+  bool SAVEIMAGEBMP(const std::string& name, const Image* image);
+  void REMOVEIMAGE(std::unique_ptr<Image>& image);
+
+  // Presents the framebuffer when due (at most ~60 times a second), or now when forced.
+  void present(bool force = false);
+
+ private:
+  void take(const Event& e);     // files one event into the key buffer or the mouse queue
+  void pump();                   // takes what the display has waiting
+  Event next_blocking();         // one event, presenting first
+
+  Display& display_;
+  int width_ = 0, height_ = 0;
+  std::vector<std::uint8_t> fb_;
+  std::deque<std::uint8_t> keys_;
+  std::deque<Event> mouse_events_;
+  int mouse_x_ = 0, mouse_y_ = 0;
+  int area_x1_ = 0, area_y1_ = 0, area_x2_ = 0, area_y2_ = 0;
+  bool button_down_ = false;
+  bool pointer_visible_ = false;
+  bool graphics_ = false;
+  std::int64_t last_present_ns_ = 0;
+};
+
+}  // namespace kit
