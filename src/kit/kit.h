@@ -80,21 +80,27 @@ class Kit {
   void present(bool force = false);
 
  private:
-  void take(const Event& e);     // files one event into the key buffer or the mouse queue
-  void pump();                   // takes what the display has waiting
-  Event next_blocking();         // one event, presenting first
+  // A rectangle of the screen, both corners included, that drawing stays inside.
+  struct Clip { int x1, y1, x2, y2; };
+  Clip screen() const { return {0, 0, width_ - 1, height_ - 1}; }
+  void fill(int x1, int y1, int x2, int y2, std::uint8_t colour, const Clip& clip);
+  void draw_text(const Font& font, int x, int y, std::string_view text, std::uint8_t colour,
+                 const Clip& clip);
+  void place_pointer(int x, int y);  // clamped into the mouse area
+  void take(const Event& e);     // files one event: keys into the buffer, the mouse into its state
+  void pump();                   // takes what the display has waiting, up to the first key
+  Event next_blocking();         // one event, presenting first when it has to wait
 
   Display& display_;
   int width_ = 0, height_ = 0;
   std::vector<std::uint8_t> fb_;
   std::deque<std::uint8_t> keys_;
-  std::deque<Event> mouse_events_;
-  int mouse_x_ = 0, mouse_y_ = 0;
-  int area_x1_ = 0, area_y1_ = 0, area_x2_ = 0, area_y2_ = 0;
+  int mouse_x_ = 0, mouse_y_ = 0;  // pixels
+  int area_x1_ = 0, area_y1_ = 0, area_x2_ = 0, area_y2_ = 0;  // pixels, both corners included
   bool button_down_ = false;
   bool pointer_visible_ = false;
   bool graphics_ = false;
-  std::int64_t last_present_ns_ = 0;
+  std::int64_t last_present_ns_ = 0;  // monotonic ns
 };
 
 }  // namespace kit

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@ namespace rtl {
 std::vector<std::uint8_t> read_file(const std::string& name);
 
 // Writes a temporary file beside `name` and renames it into place once complete, so a failed
-// save never leaves a short file where a good one was. Full disk: 101; no access: 5.
+// save never leaves a short file where a good one was. Full disk: 101; no access, a directory
+// or a read-only file: 5. A device or other special file is written in place.
 void write_file_atomic(const std::string& name, std::span<const std::uint8_t> bytes);
 
 // A text file open for writing, lines ended by CR LF. The empty name is the standard output.
@@ -34,6 +36,7 @@ class TextFile {
   std::FILE* file_ = nullptr;
   bool is_stdout_ = false;
   std::string name_;
+  std::unique_ptr<char[]> buffer_;  // the stream's buffer; the log writes many lines per step
 };
 
 }  // namespace rtl

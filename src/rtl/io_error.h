@@ -34,4 +34,12 @@ class IoError : public std::runtime_error {
 // Turns an errno value from opening, reading or writing `file` into the runtime's IoError.
 [[noreturn]] void throw_errno(int err, const std::string& file);
 
+// An IoError of a given code whose reason also names the errno (a failed read is 100, a failed
+// write, flush or sync 101, whatever the errno).
+[[noreturn]] void throw_errno_as(int code, int err, const std::string& file);
+
+// The runtime's IoError with the standard reason of `code` (for failures that have no errno:
+// a short record, a file not open, a write that could not be completed).
+[[noreturn]] void throw_io(int code, const std::string& file);
+
 }  // namespace rtl

@@ -69,9 +69,9 @@ WEAK void install_builtin_scenario(State&) { TODO("install_builtin_scenario"); }
 
 WEAK int MENUSCREEN(State&, std::string_view, int, int, std::span<const MenuItem>) { TODO("MENUSCREEN"); }
 WEAK void TOGGLE(boolean&) { TODO("TOGGLE"); }
-WEAK void EDITREAL(State&, real&, int) { TODO("EDITREAL"); }
-WEAK void EDITINT16(State&, std::int16_t&, int) { TODO("EDITINT16"); }
-WEAK void EDITINT32(State&, std::int32_t&, int) { TODO("EDITINT32"); }
+WEAK void EDITREAL(State&, real&, int, int) { TODO("EDITREAL"); }
+WEAK void EDITINT16(State&, std::int16_t&, int, int) { TODO("EDITINT16"); }
+WEAK void EDITINT32(State&, std::int32_t&, int, int) { TODO("EDITINT32"); }
 WEAK void ERRORSCREEN(State&, const rtl::IoError&) { TODO("ERRORSCREEN"); }
 WEAK void M_MAIN(State&) { TODO("M_MAIN"); }
 

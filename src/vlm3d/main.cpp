@@ -1,2 +1,44 @@
-#include <cstdio>
-int main() { std::puts("vlm3d: not built yet"); return 0; }
+// vlm3d: the start-up of the 3D simulator; the main loop and the exit are the shared spine's.
+#include <memory>
+
+#include "kit/kit.h"
+#include "kit/sdl_display.h"
+#include "rtl/clock.h"
+#include "rtl/console.h"
+#include "rtl/keys.h"
+#include "sim/files.h"
+#include "sim/log.h"
+#include "sim/physics.h"
+#include "sim/program.h"
+#include "sim/program_run.h"
+#include "sim/scenario.h"
+
+namespace {
+
+using namespace sim::d3;
+
+// Settings first (a missing file ends the program before any window), then the fonts, the
+// built-in solar system, the reset, a fresh log and the menu mode; Esc opens the menu first.
+void startup(State& st) {
+  LOADIN3(st, settings_file_name());
+  st.OPTIONS.KEEPCACHE = 0;
+  rtl::CLRSCR();
+  st.MENUFONT.LOADFONT("fontsvga.fnt");
+  st.TITLEFONT.LOADFONT("font6.fnt");
+  install_builtin_scenario(st);
+  take_start_state(st);
+  st.TEMP.LASTKEY = rtl::kKeyEsc;
+  INIT(st);
+  INITLOG(st);
+  GI(st);
+}
+
+}  // namespace
+
+int main() {
+  rtl::SystemClock clock;
+  const std::unique_ptr<kit::Display> display = kit::make_sdl_display("vlm3d");
+  kit::Kit kit(*display);
+  const auto st = std::make_unique<State>(kit, clock);
+  return run_program(*st, startup);
+}

@@ -1,0 +1,62 @@
+// links: vlm3d_core
+// One integration step: the built-in ten bodies through the whole step (plot and log counting
+// but not firing), and random systems of 100 and 1000 bodies, each against the plain
+// ordered-pair step with its two separate energy sums.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "../tests/sim/reference_step.h"
+#include "kit/headless_display.h"
+#include "kit/kit.h"
+#include "rtl/clock.h"
+#include "sim/checks.h"
+#include "sim/physics.h"
+#include "sim/scenario.h"
+#include "sim/step.h"
+
+namespace {
+
+using namespace sim::SIM_NS;
+
+struct World {
+  kit::HeadlessDisplay display;
+  kit::Kit kit{display};
+  rtl::FixedClock clock;
+  std::unique_ptr<State> state = std::make_unique<State>(kit, clock);
+  State& st = *state;
+};
+
+void BM_BuiltinStep(benchmark::State& bs) {
+  World w;
+  install_builtin_scenario(w.st);
+  OPTIONSREC& o = w.st.OPTIONS;
+  o.DTMODE = 1;
+  o.PIXELSTEPS = o.LOGSTEPS = -1;  // a counter from 1 never meets a negative count
+  w.st.TEMP.PIXELCOUNT = w.st.TEMP.LOGCOUNT = 1;
+  w.st.TEMP.DT = 3600;
+  w.st.TEMP.ENERGY0 = w.st.TEMP.ENERGYPREV = SAYENERGY(w.st);
+  for (auto _ : bs) STEP(w.st);
+  benchmark::DoNotOptimize(w.st.OBJECTS[1].X);
+}
+
+template <bool Reference>
+void BM_RandomStep(benchmark::State& bs) {
+  World w;
+  reference::random_system(w.st, static_cast<int>(bs.range(0)), 42, 3600);
+  for (auto _ : bs) {
+    if constexpr (Reference)
+      reference::step(w.st);
+    else
+      integrate(w.st);
+  }
+  benchmark::DoNotOptimize(w.st.OBJECTS[1].X);
+}
+
+BENCHMARK(BM_BuiltinStep);
+BENCHMARK(BM_RandomStep<false>)->Arg(100)->Arg(1000)->Name("BM_Step");
+BENCHMARK(BM_RandomStep<true>)->Arg(100)->Arg(1000)->Name("BM_ReferenceStep");
+
+}  // namespace
+
+BENCHMARK_MAIN();

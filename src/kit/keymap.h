@@ -1,0 +1,32 @@
+// Which codes a key that the window system reports gives, without the window system: the SDL
+// backend describes each key press in these neutral terms. Printable characters are not mapped
+// here: they come from the window system's text input, so that no key is delivered twice.
+#pragma once
+#include <cstdint>
+
+namespace kit {
+
+enum class KeyName {
+  Other, Letter, Enter, Escape, Backspace, Tab,
+  Insert, Delete, Home, End, PageUp, PageDown, Up, Down, Left, Right,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
+  Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+  KeypadPeriod, KeypadEnter,
+};
+
+struct KeyPress {
+  KeyName name = KeyName::Other;
+  char letter = 0;       // Letter: 'a' to 'z'
+  bool ctrl = false;
+  bool numlock = false;  // with NumLock on, the keypad types digits (text input) instead
+};
+
+// No code, one code, or an extended key's 0 and scan code.
+struct KeyCodes {
+  int count = 0;
+  std::uint8_t code[2] = {0, 0};
+};
+
+KeyCodes map_key(const KeyPress& key);
+
+}  // namespace kit

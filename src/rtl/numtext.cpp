@@ -1,0 +1,183 @@
+// Number text from the exact binary value; text to number by the whole-text rule; ROUND.
+#include "rtl/numtext.h"
+
+#include <locale.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "rtl/big_uint.h"
+
+namespace rtl {
+
+namespace {
+
+static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended reals expected");
+
+constexpr int kMinWidth = 10;  // narrower requests get the narrowest complete text
+
+struct Decimal {
+  std::string digits;  // significant digits, the first one non-zero
+  int exponent;        // decimal exponent of the first digit
+};
+
+// The first `count` significant digits of a > 0, cut off (not rounded), from its exact value.
+Decimal cut_digits(long double a, int count) {
+  int binary_exponent;
+  const long double fraction = std::frexp(a, &binary_exponent);
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  const int shift = binary_exponent - 64;  // a = mantissa * 2^shift exactly
+
+  const auto scaled = [&](int pow10) {
+    BigUint n(mantissa);
+    n.multiply_pow10(pow10);
+    if (shift >= 0) n.shift_left(shift); else n.shift_right(-shift);
+    return n.take_decimal();
+  };
+  // At least `count` digits before the point: they are the integer part's leading digits.
+  if (binary_exponent > 0) {
+    const std::string whole = scaled(0);
+    if (static_cast<int>(whole.size()) > count)
+      return {whole.substr(0, static_cast<std::size_t>(count)), static_cast<int>(whole.size()) - 1};
+  }
+  // Fewer: scale by a power of ten first. The estimate is at most one off; cutting decimal
+  // digits off the end is exact, so only a low estimate needs another round.
+  int exponent = std::min(static_cast<int>(std::floor(std::log10(a))), count - 1);
+  for (;;) {
+    std::string digits = scaled(count - 1 - exponent);
+    const int extra = static_cast<int>(digits.size()) - count;
+    if (extra >= 0) {
+      digits.resize(static_cast<std::size_t>(count));
+      return {digits, exponent + extra};
+    }
+    exponent += extra;
+  }
+}
+
+// Rounds half up at the last shown digit; a carry past the first digit raises the exponent.
+Decimal shown_digits(long double a, int shown) {
+  if (a == 0) return {std::string(static_cast<std::size_t>(shown), '0'), 0};
+  Decimal d = cut_digits(a, shown + 1);
+  const bool up = d.digits.back() >= '5';
+  d.digits.pop_back();
+  if (!up) return d;
+  for (auto it = d.digits.rbegin(); it != d.digits.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return d;
+    }
+    *it = '0';
+  }
+  d.digits.front() = '1';
+  ++d.exponent;
+  return d;
+}
+
+std::string_view without_leading_blanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+std::size_t digit_run(std::string_view t, std::size_t i) {
+  std::size_t j = i;
+  while (j < t.size() && t[j] >= '0' && t[j] <= '9') ++j;
+  return j - i;
+}
+
+std::size_t sign_at(std::string_view t, std::size_t i) {
+  return i < t.size() && (t[i] == '+' || t[i] == '-') ? 1 : 0;
+}
+
+// Sign, digits with an optional point (at least one digit), optional exponent, and nothing after.
+bool is_real_text(std::string_view t) {
+  std::size_t i = sign_at(t, 0);
+  const std::size_t whole = digit_run(t, i);
+  i += whole;
+  std::size_t fraction = 0;
+  if (i < t.size() && t[i] == '.') {
+    fraction = digit_run(t, ++i);
+    i += fraction;
+  }
+  if (whole + fraction == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    i += 1 + sign_at(t, i + 1);
+    const std::size_t exponent = digit_run(t, i);
+    if (exponent == 0) return false;
+    i += exponent;
+  }
+  return i == t.size();
+}
+
+locale_t c_locale() {
+  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return locale;
+}
+
+}  // namespace
+
+std::string real_text(long double v, int width) {
+  const int w = std::max(width, kMinWidth);
+  const auto size = static_cast<std::size_t>(w);
+  if (std::isnan(v)) return std::string(size - 3, ' ') + "NAN";
+  if (std::isinf(v)) return std::string(size - 4, ' ') + (v < 0 ? "-INF" : "+INF");
+
+  const Decimal d = shown_digits(std::fabs(v), w - 8);
+  std::string text;
+  text.reserve(size);
+  text += std::signbit(v) ? '-' : ' ';
+  text += d.digits.front();
+  text += '.';
+  text.append(d.digits, 1);
+  text += 'E';
+  text += d.exponent < 0 ? '-' : '+';
+  const int e = std::abs(d.exponent);
+  for (int div = 1000; div > 0; div /= 10) text += static_cast<char>('0' + e / div % 10);
+  return text;
+}
+
+std::string int_text(std::int64_t v) {
+  char buffer[24];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+  return std::string(buffer, end);
+}
+
+long double text_to_real(std::string_view text) {
+  const std::string_view t = without_leading_blanks(text);
+  if (!is_real_text(t)) return 0;
+  const std::string copy(t);
+  errno = 0;
+  const long double v = strtold_l(copy.c_str(), nullptr, c_locale());
+  // Beyond the largest extended value the text cannot be read; a result below the smallest is
+  // the correctly rounded tiny value or 0, which is what the text says.
+  if (errno == ERANGE && std::isinf(v)) return 0;
+  return v;
+}
+
+std::int32_t text_to_int(std::string_view text) {
+  std::string_view t = without_leading_blanks(text);
+  const bool plus = !t.empty() && t.front() == '+';
+  if (plus) t.remove_prefix(1);
+  if (t.empty() || (plus && t.front() == '-')) return 0;
+  std::int32_t v = 0;
+  const auto [end, err] = std::from_chars(t.data(), t.data() + t.size(), v);
+  return err == std::errc{} && end == t.data() + t.size() ? v : 0;
+}
+
+std::int32_t ROUND(long double v) {
+  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+  if (std::isnan(v)) return 0;
+  if (v >= kMax) return kMax;
+  if (v <= kMin) return kMin;
+  // Independent of the current rounding mode: v - floor(v) is exact for |v| < 2^31.
+  const long double below = std::floor(v);
+  const long double rest = v - below;
+  const bool up = rest > 0.5L || (rest == 0.5L && std::fmod(below, 2.0L) != 0);
+  return static_cast<std::int32_t>(below) + (up ? 1 : 0);
+}
+
+}  // namespace rtl
