@@ -4,7 +4,9 @@
 // ordered-pair step with its two separate energy sums.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "../tests/sim/reference_step.h"
 #include "kit/headless_display.h"
@@ -40,11 +42,17 @@ void BM_BuiltinStep(benchmark::State& bs) {
   benchmark::DoNotOptimize(w.st.OBJECTS[1].X);
 }
 
+// Every step starts from the same bodies, so both sides time the same arithmetic.
 template <bool Reference>
 void BM_RandomStep(benchmark::State& bs) {
   World w;
-  reference::random_system(w.st, static_cast<int>(bs.range(0)), 42, 3600);
+  const int n = static_cast<int>(bs.range(0));
+  reference::random_system(w.st, n, 42, 3600);
+  const std::vector<BODY> start(w.st.OBJECTS.begin(), w.st.OBJECTS.begin() + n + 1);
   for (auto _ : bs) {
+    bs.PauseTiming();
+    std::copy(start.begin(), start.end(), w.st.OBJECTS.begin());
+    bs.ResumeTiming();
     if constexpr (Reference)
       reference::step(w.st);
     else

@@ -88,7 +88,7 @@ void BigUint::take_decimal(std::string& out) {
     const std::size_t skip = out.empty() ? std::string_view(digits, 19).find_first_not_of('0') : 0;
     out.append(digits + skip, sizeof digits - skip);
   }
-  if (out.empty()) out = "0";
+  if (out.empty()) out.push_back('0');
 }
 
 }  // namespace rtl

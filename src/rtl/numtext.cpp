@@ -20,61 +20,57 @@ static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended real
 
 constexpr int kMinWidth = 10;  // narrower requests get the narrowest complete text
 
-struct Decimal {
-  std::string digits;  // significant digits, the first one non-zero
-  int exponent;        // decimal exponent of the first digit
+// One per thread, so that number text allocates nothing but its result once warmed up.
+struct Scratch {
+  BigUint number;
+  std::string digits;
 };
 
-// The first `count` significant digits of a > 0, cut off (not rounded), from its exact value.
-Decimal cut_digits(long double a, int count) {
+// Writes the first `count` significant digits of a > 0 into `digits`, cut off (not rounded),
+// from its exact value; returns the decimal exponent of the first digit.
+int cut_digits(long double a, int count, Scratch& s) {
   int binary_exponent;
   const long double fraction = std::frexp(a, &binary_exponent);
   const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
   const int shift = binary_exponent - 64;  // a = mantissa * 2^shift exactly
 
-  const auto scaled = [&](int pow10) {
-    BigUint n(mantissa);
-    n.multiply_pow10(pow10);
-    if (shift >= 0) n.shift_left(shift); else n.shift_right(-shift);
-    return n.take_decimal();
-  };
-  // At least `count` digits before the point: they are the integer part's leading digits.
-  if (binary_exponent > 0) {
-    const std::string whole = scaled(0);
-    if (static_cast<int>(whole.size()) > count)
-      return {whole.substr(0, static_cast<std::size_t>(count)), static_cast<int>(whole.size()) - 1};
-  }
-  // Fewer: scale by a power of ten first. The estimate is at most one off; cutting decimal
-  // digits off the end is exact, so only a low estimate needs another round.
-  int exponent = std::min(static_cast<int>(std::floor(std::log10(a))), count - 1);
-  for (;;) {
-    std::string digits = scaled(count - 1 - exponent);
-    const int extra = static_cast<int>(digits.size()) - count;
-    if (extra >= 0) {
-      digits.resize(static_cast<std::size_t>(count));
-      return {digits, exponent + extra};
-    }
-    exponent += extra;
-  }
+  // a >= 2^(binary_exponent - 1), so this is at most the true decimal exponent, never above it:
+  // within the extended range no multiple of log10(2) lies near enough to an integer for the
+  // rounding of a double product to matter.
+  const int low = static_cast<int>(std::floor((binary_exponent - 1) * 0.30102999566398119521));
+  // floor(a * 10^pow10): at least `count` digits, since a >= 10^low. With enough digits before
+  // the point the integer part alone serves.
+  const int pow10 = std::max(count - 1 - low, 0);
+  s.number.assign(mantissa);
+  s.number.multiply_pow10(pow10);
+  if (shift >= 0) s.number.shift_left(shift); else s.number.shift_right(-shift);
+  s.number.take_decimal(s.digits);
+  // Cutting decimal digits off the end is exact.
+  const int exponent = static_cast<int>(s.digits.size()) - 1 - pow10;
+  s.digits.resize(static_cast<std::size_t>(count));
+  return exponent;
 }
 
-// Rounds half up at the last shown digit; a carry past the first digit raises the exponent.
-Decimal shown_digits(long double a, int shown) {
-  if (a == 0) return {std::string(static_cast<std::size_t>(shown), '0'), 0};
-  Decimal d = cut_digits(a, shown + 1);
-  const bool up = d.digits.back() >= '5';
-  d.digits.pop_back();
-  if (!up) return d;
-  for (auto it = d.digits.rbegin(); it != d.digits.rend(); ++it) {
+// `shown` digits of a >= 0 rounded half up at the last one; a carry past the first digit
+// raises the exponent. Returns the decimal exponent.
+int shown_digits(long double a, int shown, Scratch& s) {
+  if (a == 0) {
+    s.digits.assign(static_cast<std::size_t>(shown), '0');
+    return 0;
+  }
+  const int exponent = cut_digits(a, shown + 1, s);
+  const bool up = s.digits.back() >= '5';
+  s.digits.pop_back();
+  if (!up) return exponent;
+  for (auto it = s.digits.rbegin(); it != s.digits.rend(); ++it) {
     if (*it != '9') {
       ++*it;
-      return d;
+      return exponent;
     }
     *it = '0';
   }
-  d.digits.front() = '1';
-  ++d.exponent;
-  return d;
+  s.digits.front() = '1';
+  return exponent + 1;
 }
 
 std::string_view without_leading_blanks(std::string_view text) {
@@ -125,16 +121,17 @@ std::string real_text(long double v, int width) {
   if (std::isnan(v)) return std::string(size - 3, ' ') + "NAN";
   if (std::isinf(v)) return std::string(size - 4, ' ') + (v < 0 ? "-INF" : "+INF");
 
-  const Decimal d = shown_digits(std::fabs(v), w - 8);
+  thread_local Scratch scratch;
+  const int exponent = shown_digits(std::fabs(v), w - 8, scratch);
   std::string text;
   text.reserve(size);
   text += std::signbit(v) ? '-' : ' ';
-  text += d.digits.front();
+  text += scratch.digits.front();
   text += '.';
-  text.append(d.digits, 1);
+  text.append(scratch.digits, 1);
   text += 'E';
-  text += d.exponent < 0 ? '-' : '+';
-  const int e = std::abs(d.exponent);
+  text += exponent < 0 ? '-' : '+';
+  const int e = std::abs(exponent);
   for (int div = 1000; div > 0; div /= 10) text += static_cast<char>('0' + e / div % 10);
   return text;
 }

@@ -74,6 +74,29 @@ std::vector<Slot> distinct_slots() {
   }
 }
 
+// Every field this build's file holds, by name, in the order of the record.
+std::vector<long double> stored_values(const OPTIONSREC& o) {
+  std::vector<long double> v = {o.RESOLUTION, o.NUMOBJ, o.LOGSPERSEC};
+  if constexpr (DIM == 3) {
+    for (const POINT3& p : o.REFPOINTS) v.insert(v.end(), {p.X, p.Y, p.Z});
+  }
+  v.insert(v.end(), {static_cast<long double>(o.STOPPED), o.PANEL, o.LOGON, o.WCHECK, o.WACTCHECK,
+                     o.TCHECK, o.LOGEASY, o.QUIT, o.STARTED, o.SPECIALINPUT, o.LOGALL, o.ALLPIXEL,
+                     static_cast<long double>(o.CACHESIZE), o.SHOWCYCLE, o.PIXELSTEPS, o.LOGSTEPS,
+                     o.WACTLIMIT, o.WLIMIT, DIM == 3 ? o.ANGLE : o.ZOOM, o.MOVESTEP, o.TURNSTEP,
+                     o.PIXELSPERSEC, static_cast<long double>(o.BGCOLOR), o.XOFFSET, o.INFOOBJ,
+                     o.SCREENW, o.SCREENH, o.DTMODE, o.TPROR, o.TPROR2, o.TMULTIA, o.DTCONST});
+  if constexpr (DIM == 3) v.push_back(o.KEEPCACHE);
+  return v;
+}
+
+// The first `size` bytes of the distinct record.
+Bytes cut_image(std::size_t size) {
+  Bytes b = image(kSize, distinct_slots());
+  b.resize(size);
+  return b;
+}
+
 std::vector<Slot> with_numobj(std::vector<Slot> slots, int numobj) {
   slots[1].value = numobj;
   return slots;
@@ -108,8 +131,10 @@ TEST_F(SettingsFile, LoadTakesEveryFieldFromItsOffsetAndDtFromDtconst) {
   write_bytes("s.in", image(kSize, distinct_slots(), 0xEE));
   st.OPTIONS.ZOOM = 7, st.OPTIONS.ANGLE = 8, st.OPTIONS.KEEPCACHE = 9;
   load_settings(st, "s.in");
+  OPTIONSREC expected;
+  set_distinct(expected);
+  EXPECT_EQ(stored_values(st.OPTIONS), stored_values(expected));
   EXPECT_EQ(st.TEMP.DT, 47.5L);
-  EXPECT_EQ(st.OPTIONS.NUMOBJ, 0x102);
   EXPECT_EQ(st.OPTIONS.LOGNAME, "log \x81 42.txt");
   if constexpr (DIM == 3) {
     EXPECT_EQ(st.OPTIONS.ZOOM, 7);  // not in this build's file
@@ -141,7 +166,7 @@ TEST_F(SettingsFile, RefusedFilesLeaveTheSettingsAsTheyWere) {
     std::string count;  // the reason names it
   };
   const std::vector<Case> cases = {
-      {image(kSize - 1, distinct_slots()), std::to_string(kSize - 1)},
+      {cut_image(kSize - 1), std::to_string(kSize - 1)},
       {{}, "0 bytes"},
       {image(kSize, with_numobj(distinct_slots(), 0)), "NUMOBJ 0"},
       {image(kSize, with_numobj(distinct_slots(), 1001)), "NUMOBJ 1001"},
