@@ -38,13 +38,13 @@ std::span<const Field<BODY>> body_layout();
 std::span<const Field<POINT>> point_layout();
 
 template <class... F>
-struct Overloaded : F... {
+struct FieldVisit : F... {
   using F::operator()...;
 };
 
 template <class Rec>
 int field_width(const Field<Rec>& f) {
-  return std::visit(Overloaded{[](Reserved r) { return r.width; },
+  return std::visit(FieldVisit{[](Reserved r) { return r.width; },
                                [](std::int16_t& (*)(Rec&)) { return 2; },
                                [](std::int32_t& (*)(Rec&)) { return 4; },
                                [](boolean& (*)(Rec&)) { return 1; },
@@ -65,7 +65,7 @@ template <class Rec>
 void put_record(std::span<const Field<Rec>> table, Rec& r, std::uint8_t* p) {
   for (const Field<Rec>& f : table) {
     std::uint8_t* q = p + f.offset;
-    std::visit(Overloaded{[&](Reserved w) { std::memset(q, 0, static_cast<std::size_t>(w.width)); },
+    std::visit(FieldVisit{[&](Reserved w) { std::memset(q, 0, static_cast<std::size_t>(w.width)); },
                           [&](std::int16_t& (*at)(Rec&)) { rtl::put_i16(q, at(r)); },
                           [&](std::int32_t& (*at)(Rec&)) { rtl::put_i32(q, at(r)); },
                           [&](boolean& (*at)(Rec&)) { *q = at(r); },
@@ -87,7 +87,7 @@ template <class Rec>
 void get_record(std::span<const Field<Rec>> table, const std::uint8_t* p, Rec& r) {
   for (const Field<Rec>& f : table) {
     const std::uint8_t* q = p + f.offset;
-    std::visit(Overloaded{[](Reserved) {},
+    std::visit(FieldVisit{[](Reserved) {},
                           [&](std::int16_t& (*at)(Rec&)) { at(r) = rtl::get_i16(q); },
                           [&](std::int32_t& (*at)(Rec&)) { at(r) = rtl::get_i32(q); },
                           [&](boolean& (*at)(Rec&)) { at(r) = *q; },

@@ -60,6 +60,25 @@ void GFS(State& st, std::int32_t i, std::int32_t j, real& ax, real& ay, real& az
   if constexpr (DIM == 3) az = az + (dz / r) * f;
 }
 
+namespace {
+// A pair whose distance is 0, infinite or NaN, by the ordered route both ways. The row's sums
+// and the extremes come and go by value so that the hot loop can keep them in registers.
+[[gnu::noinline]] void ordered_pair(State& st, int i, int j, real& ax, real& ay, real& az, real& amax,
+                                    real& rmin) {
+  real a[3] = {ax, ay, az};
+  st.TEMP.AMAX = amax;
+  st.TEMP.RMIN = rmin;
+  GFS(st, i, j, a[0], a[1], a[2]);
+  BODY& bj = st.OBJECTS[j];
+  GFS(st, j, i, bj.AX, bj.AY, bj.AZ);
+  ax = a[0];
+  ay = a[1];
+  az = a[2];
+  amax = st.TEMP.AMAX;
+  rmin = st.TEMP.RMIN;
+}
+}  // namespace
+
 // Each unordered pair once, yet bit for bit the ordered-pair pass: the distance is symmetric,
 // the direction of (j, i) is the exact negation of that of (i, j), and rows are taken in order,
 // so body k still receives the contributions of 1, 2, ..., N (k left out) in that order: those of
@@ -78,17 +97,15 @@ void force_pass(State& st) {
   for (int i = 1; i <= n; ++i) {
     BODY& bi = st.OBJECTS[i];
     const real gmi = G * bi.MASS;
+    const real xi = bi.X, yi = bi.Y, zi = bi.Z;
     real ax = bi.AX, ay = bi.AY, az = bi.AZ;
     for (int j = i + 1; j <= n; ++j) {
       BODY& bj = st.OBJECTS[j];
-      const real r = distance(bi, bj);
+      // d = position j − position i; its squares are those of SAYR's differences.
+      const real dx = bj.X - xi, dy = bj.Y - yi, dz = bj.Z - zi;
+      const real r = DIM == 3 ? std::sqrt((dz * dz + dy * dy) + dx * dx) : std::sqrt(dy * dy + dx * dx);
       if (!(r > 0 && r < inf)) {
-        t.AMAX = amax;
-        t.RMIN = rmin;
-        GFS(st, i, j, ax, ay, az);
-        GFS(st, j, i, bj.AX, bj.AY, bj.AZ);
-        amax = t.AMAX;
-        rmin = t.RMIN;
+        ordered_pair(st, i, j, ax, ay, az, amax, rmin);
         continue;
       }
       const real rr = r * r;
@@ -97,13 +114,13 @@ void force_pass(State& st) {
       if (fi > amax) amax = fi;
       if (fj > amax) amax = fj;
       if (r < rmin) rmin = r;
-      const real ux = (bj.X - bi.X) / r, uy = (bj.Y - bi.Y) / r;
+      const real ux = dx / r, uy = dy / r;
       ax = ax + ux * fi;
       ay = ay + uy * fi;
       bj.AX = bj.AX + (-ux) * fj;
       bj.AY = bj.AY + (-uy) * fj;
       if constexpr (DIM == 3) {
-        const real uz = (bj.Z - bi.Z) / r;
+        const real uz = dz / r;
         az = az + uz * fi;
         bj.AZ = bj.AZ + (-uz) * fj;
       }

@@ -74,19 +74,21 @@ std::vector<Slot> distinct_slots() {
   }
 }
 
-// Every field this build's file holds, by name, in the order of the record.
+// Every field this build's file holds, by name.
 std::vector<long double> stored_values(const OPTIONSREC& o) {
-  std::vector<long double> v = {o.RESOLUTION, o.NUMOBJ, o.LOGSPERSEC};
+  std::vector<long double> v;
+  const auto add = [&](auto... x) { (v.push_back(static_cast<long double>(x)), ...); };
+  add(o.RESOLUTION, o.NUMOBJ, o.LOGSPERSEC);
   if constexpr (DIM == 3) {
-    for (const POINT3& p : o.REFPOINTS) v.insert(v.end(), {p.X, p.Y, p.Z});
+    for (const POINT3& p : o.REFPOINTS) add(p.X, p.Y, p.Z);
+    add(o.KEEPCACHE, o.ANGLE);
+  } else {
+    add(o.ZOOM);
   }
-  v.insert(v.end(), {static_cast<long double>(o.STOPPED), o.PANEL, o.LOGON, o.WCHECK, o.WACTCHECK,
-                     o.TCHECK, o.LOGEASY, o.QUIT, o.STARTED, o.SPECIALINPUT, o.LOGALL, o.ALLPIXEL,
-                     static_cast<long double>(o.CACHESIZE), o.SHOWCYCLE, o.PIXELSTEPS, o.LOGSTEPS,
-                     o.WACTLIMIT, o.WLIMIT, DIM == 3 ? o.ANGLE : o.ZOOM, o.MOVESTEP, o.TURNSTEP,
-                     o.PIXELSPERSEC, static_cast<long double>(o.BGCOLOR), o.XOFFSET, o.INFOOBJ,
-                     o.SCREENW, o.SCREENH, o.DTMODE, o.TPROR, o.TPROR2, o.TMULTIA, o.DTCONST});
-  if constexpr (DIM == 3) v.push_back(o.KEEPCACHE);
+  add(o.STOPPED, o.PANEL, o.LOGON, o.WCHECK, o.WACTCHECK, o.TCHECK, o.LOGEASY, o.QUIT, o.STARTED,
+      o.SPECIALINPUT, o.LOGALL, o.ALLPIXEL, o.CACHESIZE, o.SHOWCYCLE, o.PIXELSTEPS, o.LOGSTEPS,
+      o.WACTLIMIT, o.WLIMIT, o.MOVESTEP, o.TURNSTEP, o.PIXELSPERSEC, o.BGCOLOR, o.XOFFSET,
+      o.INFOOBJ, o.SCREENW, o.SCREENH, o.DTMODE, o.TPROR, o.TPROR2, o.TMULTIA, o.DTCONST);
   return v;
 }
 
