@@ -102,9 +102,13 @@ std::uint8_t Kit::GETPIXEL(int x, int y) const {
 void Kit::present(bool force) {
   if (!graphics_ || width_ == 0) return;
   const std::int64_t now = monotonic_ns();
-  if (!force && now - last_present_ns_ < kPresentIntervalNs) return;
-  last_present_ns_ = now;
+  // A slow window system (large modes, software rendering) gets fewer frames, so that showing
+  // the picture never takes more than about a tenth of a running simulation's time.
+  const std::int64_t interval = std::max(kPresentIntervalNs, 9 * present_cost_ns_);
+  if (!force && now - last_present_ns_ < interval) return;
   display_.present(fb_, width_, height_, pointer_visible_, mouse_x_, mouse_y_);
+  last_present_ns_ = monotonic_ns();
+  present_cost_ns_ = last_present_ns_ - now;
 }
 
 }  // namespace kit

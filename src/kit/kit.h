@@ -101,6 +101,7 @@ class Kit {
   bool pointer_visible_ = false;
   bool graphics_ = false;
   std::int64_t last_present_ns_ = 0;  // monotonic ns
+  std::int64_t present_cost_ns_ = 0;  // ns, what the last present took
 };
 
 }  // namespace kit

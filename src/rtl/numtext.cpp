@@ -164,17 +164,4 @@ std::int32_t text_to_int(std::string_view text) {
   return err == std::errc{} && end == t.data() + t.size() ? v : 0;
 }
 
-std::int32_t ROUND(long double v) {
-  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-  if (std::isnan(v)) return 0;
-  if (v >= kMax) return kMax;
-  if (v <= kMin) return kMin;
-  // Independent of the current rounding mode: v - floor(v) is exact for |v| < 2^31.
-  const long double below = std::floor(v);
-  const long double rest = v - below;
-  const bool up = rest > 0.5L || (rest == 0.5L && std::fmod(below, 2.0L) != 0);
-  return static_cast<std::int32_t>(below) + (up ? 1 : 0);
-}
-
 }  // namespace rtl

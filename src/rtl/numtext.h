@@ -22,7 +22,14 @@ long double text_to_real(std::string_view text);
 // range gives 0.
 std::int32_t text_to_int(std::string_view text);
 
-// Nearest integer, ties to even; saturates at the signed 32-bit range; NaN gives 0.
-std::int32_t ROUND(long double v);
+// Nearest integer, ties to even; saturates at the signed 32-bit range; NaN gives 0. Inline and
+// one hardware rounding, since every plotted point goes through it; the programs never change
+// the rounding mode from its default, nearest with ties to even.
+inline std::int32_t ROUND(long double v) {
+  if (v != v) return 0;
+  if (v >= 2147483647.0L) return INT32_MAX;
+  if (v <= -2147483648.0L) return INT32_MIN;
+  return static_cast<std::int32_t>(__builtin_rintl(v));
+}
 
 }  // namespace rtl

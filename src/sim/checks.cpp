@@ -21,23 +21,23 @@ struct Energies {
 // bit the sum taken alone; the pair's root and quotient are just not computed twice.
 Energies energy_sums(const State& st) {
   const int n = body_count(st);
-  Energies e;
+  real total = 0, act = 0;  // locals, not the result's fields: the loop keeps them in registers
   for (int i = 1; i <= n; ++i) {
     const BODY& bi = st.OBJECTS[i];
     real v2 = bi.VX * bi.VX + bi.VY * bi.VY;
     if constexpr (DIM == 3) v2 = v2 + bi.VZ * bi.VZ;
     const real kinetic = (0.5L * bi.MASS) * v2;
-    e.total = kinetic + e.total;
-    e.act = kinetic + e.act;
+    total = kinetic + total;
+    act = kinetic + act;
     const real gm = G * bi.MASS;
     for (int j = i + 1; j <= n; ++j) {
       const BODY& bj = st.OBJECTS[j];
       const real potential = (gm * bj.MASS) / distance(bi, bj);
-      e.total = e.total - potential;
-      e.act = e.act + potential;
+      total = total - potential;
+      act = act + potential;
     }
   }
-  return e;
+  return Energies{total, act};
 }
 
 void energy_stop(State& st, const char* message) {

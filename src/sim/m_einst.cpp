@@ -1,5 +1,5 @@
-// The settings branch: the settings menu, the graphics menu with its resolution
-// menu, and the miscellaneous menu of view steps and angle (zoom in the plane).
+// The settings branch: the settings menu, the graphics menu with its resolution menu, and the
+// miscellaneous menu of view steps and angle (zoom in the plane).
 #include <array>
 
 #include "sim/physics.h"
@@ -11,12 +11,11 @@ namespace sim::SIM_NS {
 namespace {
 
 struct ModeRow {
-  const char *label;
-  std::int16_t resolution, width, height, xoffset; // mode number; pixels
+  const char* label;
+  std::int16_t resolution, width, height, xoffset;  // mode number; pixels
 };
 
-// XOFFSET = (SCREENW - 800) div 2: the panel is laid out for 800 pixels and
-// centred.
+// XOFFSET = (SCREENW - 800) div 2: the panel is laid out for 800 pixels and centred.
 constexpr std::array<ModeRow, 4> MODES{{
     {"800x600", 1, 800, 600, 0},
     {"1024x768", 2, 1024, 768, 112},
@@ -24,20 +23,18 @@ constexpr std::array<ModeRow, 4> MODES{{
     {"1600x1200", 4, 1600, 1200, 400},
 }};
 
-} // namespace
+}  // namespace
 
-Screen M_EINST(State &st) {
-  static const MenuItem items[] = {{"Grafik"},           {"Rechen-Optionen"},
-                                   {"Energie-Optionen"}, {"LOG-Datei"},
-                                   {"Sonstiges"},        {BACK_LABEL}};
-  static constexpr Screen next[] = {
-      Screen::End, Screen::Grafik, Screen::Rechen, Screen::Energ,
-      Screen::Log, Screen::Sonst,  Screen::Main};
+Screen M_EINST(State& st) {
+  static const MenuItem items[] = {{"Grafik"},    {"Rechen-Optionen"}, {"Energie-Optionen"},
+                                   {"LOG-Datei"}, {"Sonstiges"},       {BACK_LABEL}};
+  static constexpr Screen next[] = {Screen::End, Screen::Grafik, Screen::Rechen, Screen::Energ,
+                                    Screen::Log, Screen::Sonst,  Screen::Main};
   return next[MENUSCREEN(st, "Einstellungen", 300, SUBMENU_TOP, items)];
 }
 
-Screen M_GRAFIK(State &st) {
-  OPTIONSREC &o = st.OPTIONS;
+Screen M_GRAFIK(State& st) {
+  OPTIONSREC& o = st.OPTIONS;
   const MenuItem items[] = {
       {"Aufl\x94sung"},
       {"bgcolor"},
@@ -49,48 +46,38 @@ Screen M_GRAFIK(State &st) {
   };
   const int choice = MENUSCREEN(st, "Grafik", 350, SUBMENU_TOP, items);
   switch (choice) {
-  case 1:
-    return Screen::Aufl;
-  case 2:
-    EDITINT16(st, o.BGCOLOR, band_top(choice));
-    break; // any value; the kit draws its low 8 bits
-  case 3:
-    TOGGLE(o.PANEL);
-    break;
-  case 4:
-    TOGGLE(o.ALLPIXEL);
-    break;
-  case 5:
-    // A restart of the plot cadence, not the proportional rescaling of a dt
-    // change.
-    EDITREAL(st, o.PIXELSPERSEC, band_top(choice));
-    o.PIXELSTEPS = cadence_steps(o.PIXELSPERSEC, st.TEMP.DT);
-    st.TEMP.PIXELCOUNT = 1;
-    break;
-  case 6:
-    EDITINT32(st, o.SHOWCYCLE, band_top(choice));
-    st.TEMP.SHOWCOUNT = 1;
-    break;
-  case 7:
-    return Screen::Einst;
-  default:
-    return Screen::End;
+    case 1: return Screen::Aufl;
+    case 2:
+      // Any value is kept; the kit draws its low 8 bits.
+      EDITINT16(st, o.BGCOLOR, band_top(choice));
+      break;
+    case 3: TOGGLE(o.PANEL); break;
+    case 4: TOGGLE(o.ALLPIXEL); break;
+    case 5:
+      // A restart of the plot cadence, not the proportional rescaling of a dt change.
+      EDITREAL(st, o.PIXELSPERSEC, band_top(choice));
+      o.PIXELSTEPS = cadence_steps(o.PIXELSPERSEC, st.TEMP.DT);
+      st.TEMP.PIXELCOUNT = 1;
+      break;
+    case 6:
+      EDITINT32(st, o.SHOWCYCLE, band_top(choice));
+      st.TEMP.SHOWCOUNT = 1;
+      break;
+    case 7: return Screen::Einst;
+    default: return Screen::End;
   }
   return Screen::Grafik;
 }
 
-// Only records the mode: the main menu switches to it when the run is started
-// or continued.
-Screen M_AUFL(State &st) {
+// Only records the mode: the main menu switches to it when the run is started or continued.
+Screen M_AUFL(State& st) {
   std::array<MenuItem, MODES.size() + 1> items;
-  for (std::size_t i = 0; i < MODES.size(); ++i)
-    items[i].label = MODES[i].label;
+  for (std::size_t i = 0; i < MODES.size(); ++i) items[i].label = MODES[i].label;
   items.back().label = BACK_LABEL;
   const int choice = MENUSCREEN(st, "Aufl\x94sung", 315, SUBMENU_TOP, items);
-  if (choice == 0)
-    return Screen::End;
+  if (choice == 0) return Screen::End;
   if (choice <= static_cast<int>(MODES.size())) {
-    const ModeRow &m = MODES[choice - 1];
+    const ModeRow& m = MODES[choice - 1];
     st.OPTIONS.RESOLUTION = m.resolution;
     st.OPTIONS.SCREENW = m.width;
     st.OPTIONS.SCREENH = m.height;
@@ -99,24 +86,22 @@ Screen M_AUFL(State &st) {
   return Screen::Grafik;
 }
 
-Screen M_SONST(State &st) {
-  OPTIONSREC &o = st.OPTIONS;
+Screen M_SONST(State& st) {
+  OPTIONSREC& o = st.OPTIONS;
   // The plane has a zoom where space has its perspective angle.
-  real &third = DIM == 3 ? o.ANGLE : o.ZOOM;
+  real& third = DIM == 3 ? o.ANGLE : o.ZOOM;
   const MenuItem items[] = {
       {"movestep [m]"},
       {"turnstep [rad]"},
       {DIM == 3 ? "angle [rad]" : "zoom"},
       {BACK_LABEL},
   };
-  real *const fields[] = {&o.MOVESTEP, &o.TURNSTEP, &third};
+  real* const fields[] = {&o.MOVESTEP, &o.TURNSTEP, &third};
   const int choice = MENUSCREEN(st, "Sonstiges", 320, SUBMENU_TOP, items);
-  if (choice == 0)
-    return Screen::End;
-  if (choice == 4)
-    return Screen::Einst;
+  if (choice == 0) return Screen::End;
+  if (choice == 4) return Screen::Einst;
   EDITREAL(st, *fields[choice - 1], band_top(choice));
   return Screen::Sonst;
 }
 
-} // namespace sim::SIM_NS
+}  // namespace sim::SIM_NS

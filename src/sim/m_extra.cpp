@@ -1,6 +1,5 @@
-// The extras and help menus and the two full screens they open: the colour
-// table and the info screen. Neither screen reads or changes a setting; each
-// leaves with one key.
+// The extras and help menus and the two full screens they open: the colour table and the info
+// screen. Neither screen reads or changes a setting; each leaves with one key.
 #include "sim/submenu_items.h"
 #include "sim/submenus.h"
 
@@ -8,48 +7,37 @@ namespace sim::SIM_NS {
 
 namespace {
 
-inline constexpr int EXTRA_TOP =
-    210; // pixels; one band lower than the other sub-menus
-inline constexpr int BOX = 40;      // pixels; colour table pitch
-inline constexpr int TABLE_W = 800; // pixels; 20 boxes a row
+inline constexpr int EXTRA_TOP = 210;  // pixels; one band lower than the other sub-menus
+inline constexpr int BOX = 40;         // pixels; colour table pitch
+inline constexpr int TABLE_W = 800;    // pixels; 20 boxes a row
 
-// One press of any key, an extended key's two codes included, so nothing is
-// left for the next read.
-void wait_one_key(State &st) {
-  if (st.kit.READKEY() == 0)
-    st.kit.READKEY();
+// One press of any key, an extended key's two codes included, so nothing is left for the next read.
+void wait_one_key(State& st) {
+  if (st.kit.READKEY() == 0) st.kit.READKEY();
 }
 
-} // namespace
+}  // namespace
 
-Screen M_EXTRA(State &st) {
+Screen M_EXTRA(State& st) {
   static const MenuItem items[] = {{"Colortable"}, {BACK_LABEL}};
   switch (MENUSCREEN(st, "Extras", 350, EXTRA_TOP, items)) {
-  case 1:
-    COLTAB(st);
-    return Screen::Extra;
-  case 2:
-    return Screen::Main;
-  default:
-    return Screen::End;
+    case 1: COLTAB(st); return Screen::Extra;
+    case 2: return Screen::Main;
+    default: return Screen::End;
   }
 }
 
-Screen M_HILFE(State &st) {
+Screen M_HILFE(State& st) {
   static const MenuItem items[] = {{"Info"}, {BACK_LABEL}};
   switch (MENUSCREEN(st, "Hilfe", 350, SUBMENU_TOP, items)) {
-  case 1:
-    M_INFO(st);
-    return Screen::Hilfe;
-  case 2:
-    return Screen::Main;
-  default:
-    return Screen::End;
+    case 1: M_INFO(st); return Screen::Hilfe;
+    case 2: return Screen::Main;
+    default: return Screen::End;
   }
 }
 
-void M_INFO(State &st) {
-  kit::Kit &k = st.kit;
+void M_INFO(State& st) {
+  kit::Kit& k = st.kit;
   k.BAR(0, 0, k.GETMAXX(), k.GETMAXY(), 255);
   k.OUTTEXT(st.TITLEFONT, 380, 20, "Info", 2);
   k.OUTTEXT(st.MENUFONT, 20, 70, DIM == 3 ? "VELMORA 3D" : "VELMORA 2D", 0);
@@ -57,11 +45,10 @@ void M_INFO(State &st) {
   wait_one_key(st);
 }
 
-// Every palette index in order as a 41-pixel box at a 40-pixel pitch; each box
-// overdraws the last column and row of its neighbours, so the table reads as
-// 40-pixel squares.
-void COLTAB(State &st) {
-  kit::Kit &k = st.kit;
+// Every palette index in order as a 41-pixel box at a 40-pixel pitch; each box overdraws the last
+// column and row of its neighbours, so the table reads as 40-pixel squares.
+void COLTAB(State& st) {
+  kit::Kit& k = st.kit;
   k.BAR(0, 0, k.GETMAXX(), k.GETMAXY(), 0);
   int x = 0, y = 0;
   for (int c = 0; c <= 255; ++c) {
@@ -75,4 +62,4 @@ void COLTAB(State &st) {
   wait_one_key(st);
 }
 
-} // namespace sim::SIM_NS
+}  // namespace sim::SIM_NS

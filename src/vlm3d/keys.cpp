@@ -12,6 +12,7 @@
 #include "sim/physics.h"
 #include "sim/program.h"
 #include "sim/view.h"
+#include "vlm3d/frame.h"
 #include "vlm3d/message_line.h"
 
 namespace sim::SIM_NS {
@@ -80,10 +81,10 @@ void for_every_viewpoint(State& st, auto&& f) {
   for (POINT3& p : st.TEMP.VIEWPOINTS) f(p.X, p.Y, p.Z);
 }
 
-void turn_velocities_back(State& st) {
+void turn_velocities_back(State& st, const FrameBack& frame) {
   for (int i = 1; i <= st.OPTIONS.NUMOBJ; ++i) {
     BODY& b = st.OBJECTS[i];
-    TURNBACK(st, b.VX, b.VY, b.VZ);
+    frame.turn_back(b.VX, b.VY, b.VZ);
   }
 }
 
@@ -101,9 +102,11 @@ void turn_view(State& st, int plane, real phi) {
 void turn_all_back(State& st) {
   clear(st);
   st.TEMP.MESSAGE = "all turned back";
-  auto back = [&st](real& x, real& y, real& z) { TURNBACK(st, x, y, z); };
+  // The angles stay as they are until the view change, so one frame serves every point.
+  const FrameBack frame(st);
+  auto back = [&frame](real& x, real& y, real& z) { frame.turn_back(x, y, z); };
   for_every_point(st, back);
-  turn_velocities_back(st);
+  turn_velocities_back(st, frame);
   for_every_viewpoint(st, back);
   VIEWCHANGE(st);
 }
@@ -112,8 +115,9 @@ void turn_all_back(State& st) {
 void position_1(State& st) {
   clear(st);
   st.TEMP.MESSAGE = "position 1";
-  for_every_point(st, [&st](real& x, real& y, real& z) { RELATIVTOABSOLUT(st, x, y, z, x, y, z); });
-  turn_velocities_back(st);
+  const FrameBack frame(st);
+  for_every_point(st, [&frame](real& x, real& y, real& z) { frame.to_absolute(x, y, z, x, y, z); });
+  turn_velocities_back(st, frame);
   st.TEMP.VIEWPOINTS = st.OPTIONS.REFPOINTS;
   VIEWCHANGE(st);
 }

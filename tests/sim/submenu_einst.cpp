@@ -1,5 +1,4 @@
-// The settings branch: the settings menu, graphics, resolution and the
-// miscellaneous menu.
+// The settings branch: the settings menu, graphics, resolution and the miscellaneous menu.
 #include <cstdint>
 #include <limits>
 
@@ -9,16 +8,17 @@ namespace {
 
 using namespace submenu_check;
 
-const std::string BACK = "zur\x81"
-                         "ck";
+const std::string BACK =
+    "zur\x81"
+    "ck";
 
 TEST(SettingsMenu, EachBandOpensItsMenu) {
-  const Menu menu{M_EINST,
-                  "Einstellungen",
-                  300,
-                  170,
-                  {"Grafik", "Rechen-Optionen", "Energie-Optionen", "LOG-Datei",
-                   "Sonstiges", BACK}};
+  const Menu menu{
+      M_EINST,
+      "Einstellungen",
+      300,
+      170,
+      {"Grafik", "Rechen-Optionen", "Energie-Optionen", "LOG-Datei", "Sonstiges", BACK}};
   check_table(menu, {
                         {170, "", Screen::Grafik},
                         {249, "", Screen::Rechen},
@@ -34,9 +34,9 @@ Menu graphics_menu() {
           "Grafik",
           350,
           170,
-          {"Aufl\x94sung", "bgcolor", "Panel ist an", "All Pixel ist aus",
-           "Pixel pro Sekunde", "Show-Zyklus", BACK},
-          [](State &st) {
+          {"Aufl\x94sung", "bgcolor", "Panel ist an", "All Pixel ist aus", "Pixel pro Sekunde",
+           "Show-Zyklus", BACK},
+          [](State& st) {
             st.OPTIONS.BGCOLOR = 17;
             st.OPTIONS.PANEL = 1;
             st.OPTIONS.ALLPIXEL = 0;
@@ -55,19 +55,16 @@ TEST(GraphicsMenu, EachBandDoesItsAction) {
       {
           {190, "", Screen::Aufl},
           // Esc parses the pre-filled decimal text back: the value stays.
-          {210, ESC, Screen::Grafik,
-           [](const State &st) { EXPECT_EQ(st.OPTIONS.BGCOLOR, 17); }},
-          {270, "", Screen::Grafik,
-           [](const State &st) { EXPECT_EQ(st.OPTIONS.PANEL, 0); }},
-          {290, "", Screen::Grafik,
-           [](const State &st) { EXPECT_EQ(st.OPTIONS.ALLPIXEL, 1); }},
+          {210, ESC, Screen::Grafik, [](const State& st) { EXPECT_EQ(st.OPTIONS.BGCOLOR, 17); }},
+          {270, "", Screen::Grafik, [](const State& st) { EXPECT_EQ(st.OPTIONS.PANEL, 0); }},
+          {290, "", Screen::Grafik, [](const State& st) { EXPECT_EQ(st.OPTIONS.ALLPIXEL, 1); }},
           {350, ENTER, Screen::Grafik,
-           [](const State &st) {
+           [](const State& st) {
              EXPECT_EQ(st.OPTIONS.PIXELSTEPS, 10);
              EXPECT_EQ(st.TEMP.PIXELCOUNT, 1);
            }},
           {409, replace_with("9"), Screen::Grafik,
-           [](const State &st) {
+           [](const State& st) {
              EXPECT_EQ(st.OPTIONS.SHOWCYCLE, 9);
              EXPECT_EQ(st.TEMP.SHOWCOUNT, 1);
            }},
@@ -87,27 +84,26 @@ TEST(GraphicsMenu, PanelSwitchShowsTheOtherLabelNextTime) {
 }
 
 struct PlotRateCase {
-  const char *typed;
-  sim::SIM_NS::real dt; // s
+  const char* typed;
+  sim::SIM_NS::real dt;  // s
   std::int32_t steps;
 };
 
 TEST(GraphicsMenu, PlotRateSetsStepCountAndRestartsCounter) {
   const PlotRateCase cases[] = {
       {"10", 0.01L, 10},
-      {"5", 0.5L, 1},      // 1 / 2.5 rounds to 0, which becomes 1
-      {"-10", 0.01L, -10}, // a negative count stands
-      {"2", 0.2L, 2},      // 2.5 rounds to the even 2
-      // No step count exists for a zero rate: it saturates, so the cadence
-      // never fires.
+      {"5", 0.5L, 1},       // 1 / 2.5 rounds to 0, which becomes 1
+      {"-10", 0.01L, -10},  // a negative count stands
+      {"2", 0.2L, 2},       // 2.5 rounds to the even 2
+      // No step count exists for a zero rate: it saturates, so the cadence never fires.
       {"0", 0.01L, std::numeric_limits<std::int32_t>::max()},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     SimWorld w;
     Menu menu = graphics_menu();
     const auto base = menu.setup;
-    menu.setup = [&](State &st) {
+    menu.setup = [&](State& st) {
       base(st);
       st.TEMP.DT = c.dt;
       st.TEMP.PIXELCOUNT = 7;
@@ -119,24 +115,22 @@ TEST(GraphicsMenu, PlotRateSetsStepCountAndRestartsCounter) {
 }
 
 struct IntCase {
-  const char *typed;
+  const char* typed;
   std::int32_t stored;
 };
 
 TEST(GraphicsMenu, ShowCycleAndBackgroundStoreWhatIsTyped) {
-  const IntCase show_cycles[] = {
-      {"abc", 0}, {"2.5", 0}, {"1E3", 0}, {"-4", -4}, {"250", 250}};
-  for (const auto &c : show_cycles) {
+  const IntCase show_cycles[] = {{"abc", 0}, {"2.5", 0}, {"1E3", 0}, {"-4", -4}, {"250", 250}};
+  for (const auto& c : show_cycles) {
     SCOPED_TRACE(std::string("Show-Zyklus ") + c.typed);
     SimWorld w;
     drive(w, graphics_menu(), 370, replace_with(c.typed));
     EXPECT_EQ(w.st.OPTIONS.SHOWCYCLE, c.stored);
     EXPECT_EQ(w.st.TEMP.SHOWCOUNT, 1);
   }
-  // Outside the palette's range the colour is kept as typed; the kit draws its
-  // low 8 bits.
+  // Outside the palette's range the colour is kept as typed; the kit draws its low 8 bits.
   const IntCase colours[] = {{"300", 300}, {"-1", -1}, {"7x", 0}, {"65537", 1}};
-  for (const auto &c : colours) {
+  for (const auto& c : colours) {
     SCOPED_TRACE(std::string("bgcolor ") + c.typed);
     SimWorld w;
     drive(w, graphics_menu(), 210, replace_with(c.typed));
@@ -155,14 +149,14 @@ TEST(ResolutionMenu, EachModeIsRecordedAndBackChangesNothing) {
                   315,
                   170,
                   {"800x600", "1024x768", "1280x1024", "1600x1200", BACK},
-                  [&](State &st) {
+                  [&](State& st) {
                     st.OPTIONS.RESOLUTION = before.resolution;
                     st.OPTIONS.SCREENW = before.width;
                     st.OPTIONS.SCREENH = before.height;
                     st.OPTIONS.XOFFSET = before.xoffset;
                   }};
   auto is = [](Mode m) {
-    return [m](const State &st) {
+    return [m](const State& st) {
       EXPECT_EQ(st.OPTIONS.RESOLUTION, m.resolution);
       EXPECT_EQ(st.OPTIONS.SCREENW, m.width);
       EXPECT_EQ(st.OPTIONS.SCREENH, m.height);
@@ -189,14 +183,14 @@ TEST(MiscellaneousMenu, EachValueBandEditsItsField) {
                   320,
                   170,
                   {"movestep [m]", "turnstep [rad]", third, BACK},
-                  [](State &st) {
+                  [](State& st) {
                     st.OPTIONS.MOVESTEP = 1;
                     st.OPTIONS.TURNSTEP = 2;
                     st.OPTIONS.ANGLE = 3;
                     st.OPTIONS.ZOOM = 4;
                   }};
   auto fields = [](real move, real turn, real angle, real zoom) {
-    return [=](const State &st) {
+    return [=](const State& st) {
       EXPECT_EQ(st.OPTIONS.MOVESTEP, move);
       EXPECT_EQ(st.OPTIONS.TURNSTEP, turn);
       EXPECT_EQ(st.OPTIONS.ANGLE, angle);
@@ -204,33 +198,28 @@ TEST(MiscellaneousMenu, EachValueBandEditsItsField) {
     };
   };
   const bool space = DIM == 3;
-  check_table(menu, {
-                        {170, replace_with("1.5E11"), Screen::Sonst,
-                         fields(1.5E11L, 2, 3, 4)},
-                        {249, replace_with("0.25"), Screen::Sonst,
-                         fields(1, 0.25L, 3, 4)},
-                        {260, replace_with("8"), Screen::Sonst,
-                         fields(1, 2, space ? 8 : 3, space ? 4 : 8)},
-                        {330, "", Screen::Einst, fields(1, 2, 3, 4)},
-                    });
+  check_table(
+      menu, {
+                {170, replace_with("1.5E11"), Screen::Sonst, fields(1.5E11L, 2, 3, 4)},
+                {249, replace_with("0.25"), Screen::Sonst, fields(1, 0.25L, 3, 4)},
+                {260, replace_with("8"), Screen::Sonst, fields(1, 2, space ? 8 : 3, space ? 4 : 8)},
+                {330, "", Screen::Einst, fields(1, 2, 3, 4)},
+            });
 }
 
-// Through the whole branch from the main menu: the mode chosen is the one the
-// run starts in.
+// Through the whole branch from the main menu: the mode chosen is the one the run starts in.
 TEST(ResolutionMenu, NextStartRunsInTheChosenMode) {
   testing_support::ScratchDir dir;
   SimWorld w;
   w.menu_mode();
-  State &st = w.st;
+  State& st = w.st;
   st.OPTIONS.NUMOBJ = 2;
   st.OPTIONS.LOGNAME = "nav.log";
   st.OPTIONS.RESOLUTION = 1;
   st.OPTIONS.SCREENW = 800;
   st.OPTIONS.SCREENH = 600;
-  // Einstellungen, Grafik, Auflösung, 1280x1024, zurück, zurück, Simulation
-  // starten.
-  for (int y : {190, 190, 190, 260, 430, 390, 100})
-    w.display.click(400, y);
+  // Einstellungen, Grafik, Auflösung, 1280x1024, zurück, zurück, Simulation starten.
+  for (int y : {190, 190, 190, 260, 430, 390, 100}) w.display.click(400, y);
   M_MAIN(st);
   EXPECT_EQ(st.OPTIONS.XOFFSET, 240);
   EXPECT_EQ(st.kit.width(), 1280);
@@ -238,4 +227,4 @@ TEST(ResolutionMenu, NextStartRunsInTheChosenMode) {
   EXPECT_EQ(st.OPTIONS.STARTED, 1);
 }
 
-} // namespace
+}  // namespace

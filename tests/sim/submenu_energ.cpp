@@ -10,11 +10,10 @@ Menu energy_menu() {
           "Energie-Check",
           295,
           170,
-          {"W-Check ist an", "W-Grenze (%)", "W(act)-Check ist aus",
-           "W(act)-Grenze (%)",
+          {"W-Check ist an", "W-Grenze (%)", "W(act)-Check ist aus", "W(act)-Grenze (%)",
            "zur\x81"
            "ck"},
-          [](State &st) {
+          [](State& st) {
             st.OPTIONS.WCHECK = 1;
             st.OPTIONS.WACTCHECK = 0;
             st.OPTIONS.WLIMIT = 0.01L;
@@ -25,7 +24,7 @@ Menu energy_menu() {
 }
 
 auto limits(boolean wcheck, real wlimit, boolean wactcheck, real wactlimit) {
-  return [=](const State &st) {
+  return [=](const State& st) {
     EXPECT_EQ(st.OPTIONS.WCHECK, wcheck);
     EXPECT_NEAR(st.OPTIONS.WLIMIT, wlimit, 1e-19L);
     EXPECT_EQ(st.OPTIONS.WACTCHECK, wactcheck);
@@ -37,26 +36,23 @@ auto limits(boolean wcheck, real wlimit, boolean wactcheck, real wactlimit) {
 }
 
 TEST(EnergyMenu, EachBandDoesItsAction) {
-  check_table(
-      energy_menu(),
-      {
-          {170, "", Screen::Energ, limits(0, 0.01L, 0, 0.02L)},
-          {210, replace_with("5"), Screen::Energ, limits(1, 0.05L, 0, 0.02L)},
-          {289, "", Screen::Energ, limits(1, 0.01L, 1, 0.02L)},
-          {290, replace_with("0.5"), Screen::Energ,
-           limits(1, 0.01L, 0, 0.005L)},
-          {370, "", Screen::Einst, limits(1, 0.01L, 0, 0.02L)},
-      });
+  check_table(energy_menu(),
+              {
+                  {170, "", Screen::Energ, limits(0, 0.01L, 0, 0.02L)},
+                  {210, replace_with("5"), Screen::Energ, limits(1, 0.05L, 0, 0.02L)},
+                  {289, "", Screen::Energ, limits(1, 0.01L, 1, 0.02L)},
+                  {290, replace_with("0.5"), Screen::Energ, limits(1, 0.01L, 0, 0.005L)},
+                  {370, "", Screen::Einst, limits(1, 0.01L, 0, 0.02L)},
+              });
 }
 
 TEST(EnergyMenu, LimitsAreTypedInPercentAndStoredAsFractions) {
   struct Case {
-    const char *typed;
+    const char* typed;
     real stored;
   };
-  const Case cases[] = {
-      {"5", 0.05L}, {"-3", -0.03L}, {"1e2", 1}, {"5 %", 0}, {"", 0}};
-  for (const Case &c : cases) {
+  const Case cases[] = {{"5", 0.05L}, {"-3", -0.03L}, {"1e2", 1}, {"5 %", 0}, {"", 0}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     SimWorld w;
     drive(w, energy_menu(), 210, replace_with(c.typed));
@@ -72,4 +68,4 @@ TEST(EnergyMenu, EscKeepsTheLimitThroughItsPercentText) {
   EXPECT_NEAR(w.st.OPTIONS.WLIMIT, 0.05L, 1e-20L);
 }
 
-} // namespace
+}  // namespace

@@ -5,8 +5,9 @@ namespace {
 
 using namespace submenu_check;
 
-const std::string BACK = "zur\x81"
-                         "ck";
+const std::string BACK =
+    "zur\x81"
+    "ck";
 
 TEST(ExtrasMenu, ColourTableReturnsToItAndBackGoesToTheMainMenu) {
   check_table({M_EXTRA, "Extras", 350, 210, {"Colortable", BACK}},
@@ -19,16 +20,15 @@ TEST(ExtrasMenu, ColourTableReturnsToItAndBackGoesToTheMainMenu) {
 }
 
 TEST(HelpMenu, InfoReturnsToItAndBackGoesToTheMainMenu) {
-  check_table({M_HILFE, "Hilfe", 350, 170, {"Info", BACK}},
-              {
-                  {170, "k", Screen::Hilfe, {}, true},
-                  {210, "", Screen::Main},
-                  {250, "", Screen::Main},
-              });
+  check_table({M_HILFE, "Hilfe", 350, 170, {"Info", BACK}}, {
+                                                                {170, "k", Screen::Hilfe, {}, true},
+                                                                {210, "", Screen::Main},
+                                                                {250, "", Screen::Main},
+                                                            });
 }
 
-// The screens leave with one press of any key and leave nothing for the next
-// key read; a press of a button does nothing.
+// The screens leave with one press of any key and leave nothing for the next key read; a press of a
+// button does nothing.
 TEST(FullScreens, OneKeyOfAnyKindLeavesWithNothingLeftOver) {
   for (auto screen : {COLTAB, M_INFO}) {
     for (bool extended : {false, true}) {
@@ -51,7 +51,7 @@ TEST(ColourTable, EveryIndexIsA40PixelSquareInIndexOrder) {
   w.menu_mode();
   w.display.key(13);
   COLTAB(w.st);
-  const kit::Kit &k = w.kit;
+  const kit::Kit& k = w.kit;
   for (int c = 0; c <= 255; ++c) {
     const int x = 40 * (c % 20), y = 40 * (c / 20);
     SCOPED_TRACE(c);
@@ -64,13 +64,11 @@ TEST(ColourTable, EveryIndexIsA40PixelSquareInIndexOrder) {
   EXPECT_EQ(k.GETPIXEL(600, 520), 255);
   EXPECT_EQ(k.GETPIXEL(641, 500), 0);
   EXPECT_EQ(k.GETPIXEL(799, 0),
-            19); // the row's last box ends at the screen's edge
+            19);  // the row's last box ends at the screen's edge
   for (int y = 521; y <= 599; ++y)
-    for (int x = 0; x <= 799; ++x)
-      ASSERT_EQ(k.GETPIXEL(x, y), 0) << "(" << x << ", " << y << ")";
-  for (int y = 481; y <= 520; ++y) // right of the last box, below the row above
-    for (int x = 641; x <= 799; ++x)
-      ASSERT_EQ(k.GETPIXEL(x, y), 0) << "(" << x << ", " << y << ")";
+    for (int x = 0; x <= 799; ++x) ASSERT_EQ(k.GETPIXEL(x, y), 0) << "(" << x << ", " << y << ")";
+  for (int y = 481; y <= 520; ++y)  // right of the last box, below the row above
+    for (int x = 641; x <= 799; ++x) ASSERT_EQ(k.GETPIXEL(x, y), 0) << "(" << x << ", " << y << ")";
   save_shot(w, "Colortable");
 }
 
@@ -82,11 +80,10 @@ TEST(InfoScreen, ShowsTitleProgramAndVersionOnWhite) {
   Reference ref;
   ref.kit.BAR(0, 0, 799, 599, 255);
   ref.kit.OUTTEXT(w.st.TITLEFONT, 380, 20, "Info", 2);
-  ref.kit.OUTTEXT(w.st.MENUFONT, 20, 70, DIM == 3 ? "VELMORA 3D" : "VELMORA 2D",
-                  0);
+  ref.kit.OUTTEXT(w.st.MENUFONT, 20, 70, DIM == 3 ? "VELMORA 3D" : "VELMORA 2D", 0);
   ref.kit.OUTTEXT(w.st.MENUFONT, 20, 100, "Version 0.7.5", 0);
   EXPECT_TRUE(same_pixels(w.kit, ref.kit, 0, 0, 799, 599, "info screen"));
   save_shot(w, "Info");
 }
 
-} // namespace
+}  // namespace
