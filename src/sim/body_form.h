@@ -78,4 +78,9 @@ inline void edit_row(State& st, BODY& b, const BodyRow& r, std::string text) {
   store_row_text(b, r, text);
 }
 
+// How both editors end: the working state, as it stands, becomes the start state; the run is
+// reset and the log created anew (one that cannot be created is reported and the run goes on
+// without it).
+void take_edited_scenario(State& st);
+
 }  // namespace sim::SIM_NS

@@ -1,9 +1,6 @@
 // The new-scenario editor: one form per body, typed row by row from empty fields, each followed by
 // the Weiter/Fertig box; then the typed state becomes the start state and the run is reset.
 #include "sim/body_form.h"
-#include "sim/log.h"
-#include "sim/physics.h"
-#include "sim/program_run.h"
 #include "sim/submenus.h"
 
 namespace sim::SIM_NS {
@@ -41,9 +38,7 @@ void M_SCNNEU(State& st) {
     fill_form(st, n);
     // The table holds MAXOBJ bodies: on the last one's form "Weiter" ends the scenario as well.
   } while (another_body(st) && n < MAXOBJ);
-  take_start_state(st);
-  INIT(st);
-  with_error_screen(st, [&] { INITLOG(st); });
+  take_edited_scenario(st);
 }
 
 }  // namespace sim::SIM_NS

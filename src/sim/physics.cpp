@@ -61,27 +61,17 @@ void GFS(State& st, std::int32_t i, std::int32_t j, real& ax, real& ay, real& az
 }
 
 namespace {
-
-// What a row of the force pass carries along: body i's sums and the step's extremes.
-struct RowSums {
-  real ax, ay, az;  // m/s²
-  real amax;        // m/s²
-  real rmin;        // m
-};
-
-// A pair whose distance is 0, infinite or NaN, by the ordered route both ways. The sums come and
-// go by value, so that the hot loop never takes their address and can keep them in registers.
-[[gnu::noinline]] RowSums ordered_pair(State& st, int i, int j, RowSums s) {
-  st.TEMP.AMAX = s.amax;
-  st.TEMP.RMIN = s.rmin;
-  GFS(st, i, j, s.ax, s.ay, s.az);
+// A pair whose distance is 0, infinite or NaN, by the ordered route both ways.
+[[gnu::noinline]] void ordered_pair(State& st, int i, int j, real& ax, real& ay, real& az, real& amax,
+                                    real& rmin) {
+  st.TEMP.AMAX = amax;
+  st.TEMP.RMIN = rmin;
+  GFS(st, i, j, ax, ay, az);
   BODY& bj = st.OBJECTS[j];
   GFS(st, j, i, bj.AX, bj.AY, bj.AZ);
-  s.amax = st.TEMP.AMAX;
-  s.rmin = st.TEMP.RMIN;
-  return s;
+  amax = st.TEMP.AMAX;
+  rmin = st.TEMP.RMIN;
 }
-
 }  // namespace
 
 // Each unordered pair once, yet bit for bit the ordered-pair pass: the distance is symmetric,
@@ -97,46 +87,44 @@ void force_pass(State& st) {
   t.RMIN = SAYR(st, 1, 2);
   const int n = body_count(st);
   constexpr real inf = std::numeric_limits<real>::infinity();
-  RowSums s{0, 0, 0, t.AMAX, t.RMIN};
+  real amax = t.AMAX, rmin = t.RMIN;
   for (int i = 1; i <= n; ++i) {
     BODY& bi = st.OBJECTS[i];
     const real gmi = G * bi.MASS;
     const real xi = bi.X, yi = bi.Y, zi = bi.Z;
-    s.ax = bi.AX;
-    s.ay = bi.AY;
-    s.az = bi.AZ;
+    real ax = bi.AX, ay = bi.AY, az = bi.AZ;
     for (int j = i + 1; j <= n; ++j) {
       BODY& bj = st.OBJECTS[j];
       // d = position j − position i; its squares are those of SAYR's differences.
       const real dx = bj.X - xi, dy = bj.Y - yi, dz = DIM == 3 ? bj.Z - zi : 0;
       const real r = DIM == 3 ? std::sqrt((dz * dz + dy * dy) + dx * dx) : std::sqrt(dy * dy + dx * dx);
       if (!(r > 0 && r < inf)) {
-        s = ordered_pair(st, i, j, s);
+        ordered_pair(st, i, j, ax, ay, az, amax, rmin);
         continue;
       }
       const real rr = r * r;
       const real fi = (G * bj.MASS) / rr;
       const real fj = gmi / rr;
-      if (fi > s.amax) s.amax = fi;
-      if (fj > s.amax) s.amax = fj;
-      if (r < s.rmin) s.rmin = r;
+      if (fi > amax) amax = fi;
+      if (fj > amax) amax = fj;
+      if (r < rmin) rmin = r;
       const real ux = dx / r, uy = dy / r;
-      s.ax = s.ax + ux * fi;
-      s.ay = s.ay + uy * fi;
+      ax = ax + ux * fi;
+      ay = ay + uy * fi;
       bj.AX = bj.AX + (-ux) * fj;
       bj.AY = bj.AY + (-uy) * fj;
       if constexpr (DIM == 3) {
         const real uz = dz / r;
-        s.az = s.az + uz * fi;
+        az = az + uz * fi;
         bj.AZ = bj.AZ + (-uz) * fj;
       }
     }
-    bi.AX = s.ax;
-    bi.AY = s.ay;
-    bi.AZ = s.az;
+    bi.AX = ax;
+    bi.AY = ay;
+    bi.AZ = az;
   }
-  t.AMAX = s.amax;
-  t.RMIN = s.rmin;
+  t.AMAX = amax;
+  t.RMIN = rmin;
 }
 
 // --- moves and the body pass ----------------------------------------------------------------

@@ -1,2 +1,17 @@
-#include <cstdio>
-int main() { std::puts("vlm2d: not built yet"); return 0; }
+// vlm2d: the planar simulator; the main loop and the exit are the shared spine's.
+#include <memory>
+
+#include "kit/kit.h"
+#include "kit/sdl_display.h"
+#include "rtl/clock.h"
+#include "sim/program_run.h"
+#include "vlm2d/startup.h"
+
+int main() {
+  using namespace sim::d2;
+  rtl::SystemClock clock;
+  const std::unique_ptr<kit::Display> display = kit::make_sdl_display("vlm2d");
+  kit::Kit kit(*display);
+  const auto st = std::make_unique<State>(kit, clock);
+  return run_program(*st, startup);
+}

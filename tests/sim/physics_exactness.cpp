@@ -33,6 +33,21 @@ struct Twins {
     integrate(fast);
     reference::step(slow);
   }
+  // The force pass alone: every accumulator and the extremes. Leaves the accumulators cleared.
+  ::testing::AssertionResult same_forces() {
+    force_pass(fast);
+    reference::forces(slow);
+    for (int i = 1; i <= fast.OPTIONS.NUMOBJ; ++i) {
+      BODY& f = fast.OBJECTS[i];
+      BODY& s = slow.OBJECTS[i];
+      if (!same_bits(f.AX, s.AX) || !same_bits(f.AY, s.AY) || !same_bits(f.AZ, s.AZ))
+        return ::testing::AssertionFailure() << "acceleration of body " << i << " differs";
+      f.AX = f.AY = f.AZ = s.AX = s.AY = s.AZ = 0;
+    }
+    if (!same_bits(fast.TEMP.RMIN, slow.TEMP.RMIN) || !same_bits(fast.TEMP.AMAX, slow.TEMP.AMAX))
+      return ::testing::AssertionFailure() << "RMIN/AMAX differ";
+    return ::testing::AssertionSuccess();
+  }
   // Every body's position and velocity, and the step's extremes and energies.
   ::testing::AssertionResult identical() const {
     const auto bits = [](real x, real y) { return same_bits(x, y); };
@@ -59,6 +74,7 @@ TEST(StepExactness, RandomSystemOfThreeHundredBodiesMatchesOrderedPairsEveryStep
   reference::random_system(t.fast, 300, 20240607, 36000);
   t.copy_bodies();
   for (int k = 1; k <= 60; ++k) {
+    ASSERT_TRUE(t.same_forces()) << "in step " << k;
     t.step_both();
     ASSERT_TRUE(t.identical()) << "after step " << k;
   }

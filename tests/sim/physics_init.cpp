@@ -1,9 +1,6 @@
 // The common reset of a run.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
-#include "sim/cache.h"
 #include "sim/physics.h"
 #include "support/fixture.h"
 
@@ -60,19 +57,7 @@ struct Reset : SimWorld {
   }
 };
 
-bool cache_routines_written() {
-  try {
-    cache_size(1);
-    return true;
-  } catch (const std::logic_error&) {
-    return false;
-  }
-}
-#define NEEDS_CACHE() \
-  if (!cache_routines_written()) GTEST_SKIP() << "the trail cache routines are not written yet"
-
 TEST(Init, ResetsTheRunToItsStartState) {
-  NEEDS_CACHE();
   Reset w;
   INIT(w.st);
   const OPTIONSREC& o = w.st.OPTIONS;
@@ -136,7 +121,6 @@ TEST(Init, ResetsTheRunToItsStartState) {
 
 // The screen mode, the stop time, the step's extremes and the last key are not INIT's.
 TEST(Init, LeavesAloneWhatIsNotTheRunsState) {
-  NEEDS_CACHE();
   Reset w;
   INIT(w.st);
   EXPECT_EQ(w.st.OPTIONS.RESOLUTION, 9);
@@ -148,7 +132,6 @@ TEST(Init, LeavesAloneWhatIsNotTheRunsState) {
 }
 
 TEST(Init, StartDtFollowsTheRuleAndIsKeptAsTheConstantDt) {
-  NEEDS_CACHE();
   struct Case {
     std::int16_t mode;
     real tpror, tpror2, tmultia, dt;
@@ -175,7 +158,6 @@ TEST(Init, StartDtFollowsTheRuleAndIsKeptAsTheConstantDt) {
 }
 
 TEST(Init, KeepCacheKeepsTheTrailsInThreeDimensionsOnly) {
-  NEEDS_CACHE();
   Reset w;
   w.st.OPTIONS.KEEPCACHE = 1;
   w.st.CACHE[2].X = 77;
@@ -186,7 +168,6 @@ TEST(Init, KeepCacheKeepsTheTrailsInThreeDimensionsOnly) {
 
 // Counts at which the reset would divide by zero: the run is reset all the same.
 TEST(Init, DegenerateStartsResetWithoutCrashing) {
-  NEEDS_CACHE();
   for (std::int16_t n : {std::int16_t{1}, std::int16_t{0}}) {
     SCOPED_TRACE(n);
     Reset w;

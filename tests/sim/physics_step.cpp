@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "sim/cache.h"
 #include "sim/physics.h"
 #include "sim/step.h"
 #include "support/fixture.h"
@@ -57,6 +58,24 @@ TEST(Step, TwoBodiesFallTowardEachOtherAlongEveryAxis) {
     EXPECT_EQ(w.st.TEMP.TIME, 1);
     EXPECT_EQ(w.st.TEMP.STEPNO, 1);
   }
+}
+
+// The plot and the log come first, so both show the state at the start of the step.
+TEST(Step, PlotsAndLogsBeforeTheBodiesMove) {
+  TwoBodies w;
+  w.graphics();
+  OPTIONSREC& o = w.st.OPTIONS;
+  o.CACHESIZE = cache_size(2);
+  o.PIXELSTEPS = 1;
+  o.LOGSTEPS = 5;
+  w.st.TEMP.PIXELCOUNT = 1;
+  w.st.TEMP.LOGCOUNT = 1;
+  w.st.TEMP.CACHEPOS = 1;
+  STEP(w.st);
+  EXPECT_EQ(w.st.CACHE[2].X, 1);
+  EXPECT_EQ(w.st.TEMP.CACHEPOS, 3);
+  EXPECT_EQ(w.st.TEMP.LOGCOUNT, 2);  // the log counted this step
+  EXPECT_EQ(w.st.OBJECTS[2].X, 1 - G * 5e9L);
 }
 
 TEST(Step, NegativeDtRunsTimeBackwards) {

@@ -1,0 +1,41 @@
+// The log file of vlm2d: its header, always with 26-wide numbers, and for every logged step one
+// line of seven fields per body, in the absolute frame.
+#include <string>
+
+#include "rtl/numtext.h"
+#include "sim/bounds.h"
+#include "sim/log.h"
+#include "vlm2d/log_text.h"
+#include "vlm2d/plane.h"
+
+namespace sim::SIM_NS {
+namespace {
+
+// The plane logs every number 26 wide, whatever the style switch holds.
+constexpr int kWidth = 26;
+
+}  // namespace
+
+void INITLOG(State& st) { create_log(st, kWidth); }
+
+void LOGFILE(State& st) {
+  if (!log_due(st)) return;
+  const PlanarBack back(st);
+  const std::string step = rtl::int_text(st.TEMP.STEPNO);
+  const std::string time = rtl::real_text(st.TEMP.TIME, kWidth);
+  std::string line;
+  const int n = body_count(st);
+  for (int i = 1; i <= n; ++i) {
+    const BODY& b = st.OBJECTS[i];
+    real x, y;
+    back.to_absolute(b.X, b.Y, x, y);
+    real vx = b.VX, vy = b.VY;
+    back.turn_back(vx, vy);
+    line.clear();
+    line.append(step).append(kLogSeparator).append(time).append(kLogSeparator).append(b.NAME);
+    for (real v : {x, y, vx, vy}) line.append(kLogSeparator).append(rtl::real_text(v, kWidth));
+    write_log_line(st, line);
+  }
+}
+
+}  // namespace sim::SIM_NS

@@ -1,0 +1,31 @@
+// The start-up of vlm2d, in its own order: the fonts come before the text screen is cleared,
+// and the trail is plotted once before the first menu covers it.
+#include "vlm2d/startup.h"
+
+#include "rtl/console.h"
+#include "rtl/keys.h"
+#include "sim/cache.h"
+#include "sim/files.h"
+#include "sim/log.h"
+#include "sim/physics.h"
+#include "sim/program.h"
+#include "sim/program_run.h"
+#include "sim/scenario.h"
+
+namespace sim::SIM_NS {
+
+void startup(State& st) {
+  LOADINI(st, settings_file_name());
+  st.MENUFONT.LOADFONT("fontsvga.fnt");
+  st.TITLEFONT.LOADFONT("font6.fnt");
+  rtl::CLRSCR();
+  install_builtin_scenario(st);
+  take_start_state(st);
+  INIT(st);
+  INITLOG(st);
+  GI(st);
+  RESTORECACHE(st);
+  st.TEMP.LASTKEY = rtl::kKeyEsc;
+}
+
+}  // namespace sim::SIM_NS
