@@ -64,6 +64,8 @@ class Kit {
   void WAITBUTTONRELEASED();
   void WAITBUTTONPRESSED();
   void MOUSECOORDS(std::int32_t& x, std::int32_t& y) const;
+  // Waits until a key is waiting (true; it stays in the buffer) or a button goes down (false).
+  bool WAITKEYORBUTTON();
 
   // --- keyboard
   bool KEYPRESSED();     // never blocks; asks the window system only when that is due

@@ -92,6 +92,15 @@ void Kit::WAITBUTTONPRESSED() {
   }
 }
 
+bool Kit::WAITKEYORBUTTON() {
+  for (;;) {
+    if (!keys_.empty()) return true;
+    const Event e = next_blocking();
+    take(e);
+    if (e.type == Event::Type::ButtonDown) return false;
+  }
+}
+
 void Kit::MOUSECOORDS(std::int32_t& x, std::int32_t& y) const {
   x = mouse_x_;
   y = mouse_y_;

@@ -11,19 +11,20 @@
 
 namespace sim::SIM_NS {
 
-inline constexpr int FORM_FIELD_X = 280;   // pixels: left edge of a row's value field
-inline constexpr int FORM_FIELD_DY = 21;   // pixels: value field below the label band's top
-inline constexpr int FORM_BAND_H = 20;     // pixels: height of a label band
+inline constexpr int FORM_FIELD_X = 280;  // pixels: left edge of a row's value field
+inline constexpr int FORM_FIELD_DY = 21;  // pixels: value field below the label band's top
+inline constexpr int FORM_FIELD_W = 240;  // pixels: width of a value field
+inline constexpr int FORM_BAND_H = 20;    // pixels: height of a label band
 inline constexpr int FORM_X1 = 290, FORM_X2 = 510;  // pixels: label bands and header
-inline constexpr int FORM_LABEL_X = 300;   // pixels
+inline constexpr int FORM_LABEL_X = 300;            // pixels
 
 struct BodyRow {
   enum Kind { Name, Real, Colour };
   const char* label;
-  int y;                   // pixels: top of the label band
+  int y;  // pixels: top of the label band
   Kind kind;
-  real BODY::*field;       // the real shown in a Real row
-  bool z;                  // a third-coordinate row, absent from the 2D form
+  real BODY::*field;  // the real shown in a Real row
+  bool z;             // a third-coordinate row, absent from the 2D form
 };
 
 inline constexpr std::array<BodyRow, 9> BODY_ROWS = {{
@@ -45,9 +46,12 @@ constexpr bool in_form(const BodyRow& r) { return DIM == 3 || !r.z; }
 // plain decimal.
 inline std::string row_text(const BODY& b, const BodyRow& r) {
   switch (r.kind) {
-    case BodyRow::Name: return b.NAME;
-    case BodyRow::Real: return rtl::real_text(b.*r.field, 26);
-    case BodyRow::Colour: return rtl::int_text(b.COLOR);
+    case BodyRow::Name:
+      return b.NAME;
+    case BodyRow::Real:
+      return rtl::real_text(b.*r.field, 26);
+    case BodyRow::Colour:
+      return rtl::int_text(b.COLOR);
   }
   return {};
 }
@@ -56,9 +60,15 @@ inline std::string row_text(const BODY& b, const BodyRow& r) {
 // 16 bits of the whole number, in or out of the palette's range.
 inline void store_row_text(BODY& b, const BodyRow& r, const std::string& text) {
   switch (r.kind) {
-    case BodyRow::Name: b.NAME = text; break;
-    case BodyRow::Real: b.*r.field = rtl::text_to_real(text); break;
-    case BodyRow::Colour: b.COLOR = static_cast<std::int16_t>(rtl::text_to_int(text)); break;
+    case BodyRow::Name:
+      b.NAME = text;
+      break;
+    case BodyRow::Real:
+      b.*r.field = rtl::text_to_real(text);
+      break;
+    case BodyRow::Colour:
+      b.COLOR = static_cast<std::int16_t>(rtl::text_to_int(text));
+      break;
   }
 }
 

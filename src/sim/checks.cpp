@@ -63,7 +63,8 @@ void CHECKENERGY(State& st) {
   t.WACTDEV = std::fabs((t.ENERGY - t.ENERGYPREV) / t.ACTENERGY) + t.WACTDEV;
   t.WDEV = std::fabs((t.ENERGY - t.ENERGY0) / t.ENERGY0);
   if (t.WDEV > o.WLIMIT && o.WCHECK) energy_stop(st, "maximum energy-deviation is reached");
-  if (t.WACTDEV > o.WACTLIMIT && o.WACTCHECK) energy_stop(st, "maximum actEnergy-deviation is reached");
+  if (t.WACTDEV > o.WACTLIMIT && o.WACTCHECK)
+    energy_stop(st, "maximum actEnergy-deviation is reached");
   t.ENERGYPREV = t.ENERGY;
 }
 

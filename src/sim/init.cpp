@@ -49,15 +49,22 @@ void start_dt(State& st) {
   const OPTIONSREC& o = st.OPTIONS;
   real& dt = st.TEMP.DT;
   switch (o.DTMODE) {
-    case 1: dt = o.DTCONST; break;
-    case 2: dt = o.TPROR * SAYMINR(st); break;
+    case 1:
+      dt = o.DTCONST;
+      break;
+    case 2:
+      dt = o.TPROR * SAYMINR(st);
+      break;
     case 3: {
       const real r = SAYMINR(st);
       dt = o.TPROR2 * (r * r);
       break;
     }
-    case 4: dt = o.TMULTIA / SAYMAXA(st); break;
-    default: break;
+    case 4:
+      dt = o.TMULTIA / SAYMAXA(st);
+      break;
+    default:
+      break;
   }
 }
 

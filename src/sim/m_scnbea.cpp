@@ -9,9 +9,9 @@ namespace sim::SIM_NS {
 
 namespace {
 
-constexpr int BUTTON_Y1 = 460, BUTTON_Y2 = 500;      // pixels
-constexpr int FERTIG_X1 = 90, FERTIG_X2 = 190;       // pixels
-constexpr int WEITER_X1 = 610, WEITER_X2 = 710;      // pixels
+constexpr int BUTTON_Y1 = 460, BUTTON_Y2 = 500;  // pixels
+constexpr int FERTIG_X1 = 90, FERTIG_X2 = 190;   // pixels
+constexpr int WEITER_X1 = 610, WEITER_X2 = 710;  // pixels
 
 void show_form(State& st, BODY& b, int k) {
   kit::Kit& kit = st.kit;
@@ -24,12 +24,14 @@ void show_form(State& st, BODY& b, int k) {
     draw_row_label(st, r);
     const int fy = r.y + FORM_FIELD_DY;
     const std::string text = row_text(b, r);
-    kit.BAR(FORM_FIELD_X, fy, FORM_FIELD_X + 240, fy + FORM_BAND_H, MENU_FIELD);
+    kit.BAR(FORM_FIELD_X, fy, FORM_FIELD_X + FORM_FIELD_W, fy + FORM_BAND_H, MENU_FIELD);
     kit.OUTTEXT(st.MENUFONT, FORM_FIELD_X, fy, text, MENU_INK);
     store_row_text(b, r, text);
   }
-  draw_band(st, FERTIG_X1, BUTTON_Y1, FERTIG_X2, BUTTON_Y2, "Fertig", FERTIG_X1 + 10, BUTTON_Y1 + 10);
-  draw_band(st, WEITER_X1, BUTTON_Y1, WEITER_X2, BUTTON_Y2, "Weiter", WEITER_X1 + 10, BUTTON_Y1 + 10);
+  draw_band(st, FERTIG_X1, BUTTON_Y1, FERTIG_X2, BUTTON_Y2, "Fertig", FERTIG_X1 + 10,
+            BUTTON_Y1 + 10);
+  draw_band(st, WEITER_X1, BUTTON_Y1, WEITER_X2, BUTTON_Y2, "Weiter", WEITER_X1 + 10,
+            BUTTON_Y1 + 10);
   kit.WAITBUTTONRELEASED();
   kit.WAITBUTTONPRESSED();
   kit.MOUSECOORDS(st.TEMP.CLICKX, st.TEMP.CLICKY);

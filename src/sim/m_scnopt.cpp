@@ -19,13 +19,17 @@ void take_edited_scenario(State& st) {
 Screen M_SCNOPT(State& st) {
   static const MenuItem items[] = {{"neues Scenario"}, {"Scenario bearbeiten"}, {BACK_LABEL}};
   switch (MENUSCREEN(st, "Scenario Optionen", 275, SUBMENU_TOP, items)) {
-    case 1: M_SCNNEU(st); return Screen::ScnOpt;
+    case 1:
+      M_SCNNEU(st);
+      return Screen::ScnOpt;
     case 2:
       M_SCNBEA(st, 1);
       take_edited_scenario(st);
       return Screen::ScnOpt;
-    case 3: return Screen::Main;
-    default: return Screen::End;
+    case 3:
+      return Screen::Main;
+    default:
+      return Screen::End;
   }
 }
 

@@ -26,7 +26,7 @@ int band_choice(int y, int top, int n) {
 // One key (both codes of an extended one) or one press of any button.
 void wait_key_or_press(State& st) {
   st.kit.WAITBUTTONRELEASED();
-  st.kit.WAITBUTTONPRESSED();
+  st.kit.WAITKEYORBUTTON();
   // Keys typed while the screen waited would otherwise reach the run's key commands later.
   while (st.kit.KEYPRESSED()) st.kit.READKEY();
 }

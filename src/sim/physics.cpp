@@ -18,7 +18,9 @@ namespace sim::SIM_NS {
 
 // --- distances and extremes -----------------------------------------------------------------
 
-real SAYR(State& st, std::int16_t i, std::int16_t j) { return distance(st.OBJECTS[i], st.OBJECTS[j]); }
+real SAYR(State& st, std::int16_t i, std::int16_t j) {
+  return distance(st.OBJECTS[i], st.OBJECTS[j]);
+}
 
 real SAYMINR(State& st) {
   const int n = body_count(st);
@@ -62,8 +64,8 @@ void GFS(State& st, std::int32_t i, std::int32_t j, real& ax, real& ay, real& az
 
 namespace {
 // A pair whose distance is 0, infinite or NaN, by the ordered route both ways.
-[[gnu::noinline]] void ordered_pair(State& st, int i, int j, real& ax, real& ay, real& az, real& amax,
-                                    real& rmin) {
+[[gnu::noinline]] void ordered_pair(State& st, int i, int j, real& ax, real& ay, real& az,
+                                    real& amax, real& rmin) {
   st.TEMP.AMAX = amax;
   st.TEMP.RMIN = rmin;
   GFS(st, i, j, ax, ay, az);
@@ -97,7 +99,8 @@ void force_pass(State& st) {
       BODY& bj = st.OBJECTS[j];
       // d = position j − position i; its squares are those of SAYR's differences.
       const real dx = bj.X - xi, dy = bj.Y - yi, dz = DIM == 3 ? bj.Z - zi : 0;
-      const real r = DIM == 3 ? std::sqrt((dz * dz + dy * dy) + dx * dx) : std::sqrt(dy * dy + dx * dx);
+      const real r =
+          DIM == 3 ? std::sqrt((dz * dz + dy * dy) + dx * dx) : std::sqrt(dy * dy + dx * dx);
       if (!(r > 0 && r < inf)) {
         ordered_pair(st, i, j, ax, ay, az, amax, rmin);
         continue;
@@ -182,10 +185,17 @@ void MAKET(State& st) {
   OPTIONSREC& o = st.OPTIONS;
   TEMPREC& t = st.TEMP;
   switch (o.DTMODE) {
-    case 2: t.DT = t.RMIN * o.TPROR; break;
-    case 3: t.DT = (t.RMIN * t.RMIN) * o.TPROR2; break;
-    case 4: t.DT = o.TMULTIA / t.AMAX; break;
-    default: return;
+    case 2:
+      t.DT = t.RMIN * o.TPROR;
+      break;
+    case 3:
+      t.DT = (t.RMIN * t.RMIN) * o.TPROR2;
+      break;
+    case 4:
+      t.DT = o.TMULTIA / t.AMAX;
+      break;
+    default:
+      return;
   }
   refit_cadence(o.PIXELSTEPS, t.PIXELCOUNT, o.PIXELSPERSEC, t.DT);
   refit_cadence(o.LOGSTEPS, t.LOGCOUNT, o.LOGSPERSEC, t.DT);

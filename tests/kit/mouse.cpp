@@ -34,6 +34,17 @@ TEST_F(Mouse, InitMouseShowsThePointerAtTheCentreOverTheWholeScreen) {
   EXPECT_EQ(std::pair(display.pointer_x, display.pointer_y), std::pair(0, 599));
 }
 
+TEST_F(Mouse, WaitKeyOrButtonEndsOnAKeyLeftWaitingOrOnAPress) {
+  kit.INITMOUSE();
+  display.move(10, 20).key('x');
+  EXPECT_TRUE(kit.WAITKEYORBUTTON());
+  EXPECT_EQ(kit.READKEY(), 'x');
+  display.move(30, 40).press();
+  EXPECT_FALSE(kit.WAITKEYORBUTTON());
+  EXPECT_EQ(where(), std::pair(30, 40));
+  EXPECT_FALSE(kit.KEYPRESSED());
+}
+
 TEST_F(Mouse, MouseOffHidesThePointerAndMouseOnShowsIt) {
   kit.INITMOUSE();
   kit.MOUSEOFF();

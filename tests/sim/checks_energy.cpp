@@ -60,8 +60,8 @@ TEST(Energy, KineticTermsCountEveryAxis) {
   w.st.OBJECTS[1].MASS = 4;
   w.st.OBJECTS[1].VX = 1;
   w.st.OBJECTS[1].VY = 2;
-  w.st.OBJECTS[1].VZ = 3;  // not part of the plane
-  w.st.OBJECTS[2].X = 1;   // massless partner: no potential
+  w.st.OBJECTS[1].VZ = 3;                    // not part of the plane
+  w.st.OBJECTS[2].X = 1;                     // massless partner: no potential
   const real expected = DIM == 3 ? 28 : 10;  // ½·4·(1 + 4 + 9) or ½·4·(1 + 4)
   EXPECT_EQ(SAYENERGY(w.st), expected);
   EXPECT_EQ(SAYACTENERGY(w.st), expected);
@@ -98,15 +98,15 @@ TEST(EnergyCheck, ALimitStopsOnlyWhenPassedAndSwitchedOn) {
     bool wcheck, wactcheck;
     const char* message;  // empty: the run goes on
   } cases[] = {
-      {0.5L, 0.25L, true, true, ""},            // equal to both limits
-      {0.4L, 1, true, true, energy_stop},
-      {1, 0.2L, true, true, act_stop},
-      {0.4L, 0.2L, true, true, act_stop},        // both: the act-energy message stays
-      {0.4L, 0.2L, false, false, ""},            // passed while off
+      {0.5L, 0.25L, true, true, ""},  // equal to both limits
+      {0.4L, 1, true, true, energy_stop},  {1, 0.2L, true, true, act_stop},
+      {0.4L, 0.2L, true, true, act_stop},  // both: the act-energy message stays
+      {0.4L, 0.2L, false, false, ""},      // passed while off
       {0.4L, 0.2L, false, true, act_stop},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.wlimit << " " << c.wactlimit << " " << c.wcheck << c.wactcheck);
+    SCOPED_TRACE(::testing::Message()
+                 << c.wlimit << " " << c.wactlimit << " " << c.wcheck << c.wactcheck);
     OneJoule w;
     OPTIONSREC& o = w.st.OPTIONS;
     o.WLIMIT = c.wlimit;

@@ -3,8 +3,8 @@
 #include <numbers>
 
 #include "editor_support.h"
-#include "sim/submenus.h"
 #include "sim/program.h"
+#include "sim/submenus.h"
 #include "sim/view.h"
 
 namespace {
@@ -15,8 +15,7 @@ void fertig_button(SimWorld& w) { w.display.click(140, 480); }
 void weiter_button(SimWorld& w) { w.display.click(660, 480); }
 
 // Body 1's values written to 18 significant digits and read back.
-const real X18 = 0.333333333333333333L, Y18 = -0.142857142857142857L,
-           Z18 = 0.666666666666666667L;
+const real X18 = 0.333333333333333333L, Y18 = -0.142857142857142857L, Z18 = 0.666666666666666667L;
 
 TEST(BodyEditor, MerelyShowingABodyRoundsItsRealsTo18SignificantDigits) {
   EditorWorld e;
@@ -44,9 +43,9 @@ TEST(BodyEditor, MerelyShowingABodyRoundsItsRealsTo18SignificantDigits) {
 // the editor on body 1 and changed nothing.
 TEST(BodyEditor, APressOffTheLabelBandsAndButtonsShowsTheFormAgain) {
   std::vector<std::pair<int, int>> presses = {
-      {289, 130}, {511, 130}, {400, 30},  {400, 90},  {400, 110}, {400, 590},
-      {89, 480},  {191, 480}, {609, 480}, {711, 480}, {140, 459}, {660, 501},
-      {140, 300}, {0, 0},     {799, 599},
+      {289, 130}, {511, 130}, {400, 30},  {400, 90},  {400, 110},
+      {400, 590}, {89, 480},  {191, 480}, {609, 480}, {711, 480},
+      {140, 459}, {660, 501}, {140, 300}, {0, 0},     {799, 599},
   };
   if constexpr (DIM == 2) {
     presses.push_back({400, 250});  // where the z rows' label bands would be

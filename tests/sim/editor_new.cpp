@@ -27,16 +27,16 @@ std::vector<real> form_reals(const BODY& b) {
 }
 
 TEST(ScenarioOptions, ZurueckLeadsToTheMainMenu) {
-  const Menu menu{M_SCNOPT, "Scenario Optionen", 275, 170,
-                  {"neues Scenario", "Scenario bearbeiten", BACK}};
+  const Menu menu{
+      M_SCNOPT, "Scenario Optionen", 275, 170, {"neues Scenario", "Scenario bearbeiten", BACK}};
   check_table(menu, {{250, "", Screen::Main}, {290, "", Screen::Main}});
 }
 
 TEST(NewScenario, FertigOnTheFirstFormGivesOneBodyAndAFreshRun) {
   EditorWorld e;
   e.st.TEMP.TIME = 50;
-  e.w.display.click(400, 180).text(form_keys(
-      {"Sonne", "1.5E11", "-2", "3", "4", "5", "6", "1.989E30", "14"}));
+  e.w.display.click(400, 180).text(
+      form_keys({"Sonne", "1.5E11", "-2", "3", "4", "5", "6", "1.989E30", "14"}));
   fertig(e.w);
   EXPECT_EQ(M_SCNOPT(e.st), Screen::ScnOpt);
   EXPECT_TRUE(nothing_left(e.w));
@@ -76,8 +76,10 @@ struct Reading {
 
 TEST(NewScenario, ARealRowReadsTheWholeTextOrZero) {
   const std::vector<Reading> cases = {
-      {"1.5E11", 1.5e11L}, {"-2.5e-3", -2.5e-3L}, {" 7", 7}, {"1e3", 1000},
-      {"5 ", 0},           {"6,5", 0},            {"7m", 0}, {"", 0},
+      {"1.5E11", 1.5e11L}, {"-2.5e-3", -2.5e-3L},
+      {" 7", 7},           {"1e3", 1000},
+      {"5 ", 0},           {"6,5", 0},
+      {"7m", 0},           {"", 0},
   };
   for (const Reading& c : cases) {
     SCOPED_TRACE("typed \"" + c.text + "\"");
@@ -92,8 +94,8 @@ TEST(NewScenario, ARealRowReadsTheWholeTextOrZero) {
 
 TEST(NewScenario, TheColourRowTakesTheLow16BitsOfAWholeNumberOrZero) {
   const std::vector<std::pair<std::string, int>> cases = {
-      {"14", 14}, {"300", 300}, {"-7", -7}, {"70000", 4464}, {"3.5", 0}, {"1e2", 0},
-      {"9 ", 0},  {"", 0},
+      {"14", 14}, {"300", 300}, {"-7", -7}, {"70000", 4464},
+      {"3.5", 0}, {"1e2", 0},   {"9 ", 0},  {"", 0},
   };
   for (const auto& [text, colour] : cases) {
     SCOPED_TRACE("typed \"" + text + "\"");
@@ -108,9 +110,10 @@ TEST(NewScenario, TheColourRowTakesTheLow16BitsOfAWholeNumberOrZero) {
 TEST(NewScenario, EscLeavesAFieldEmptyAndAFormWithoutTypingGivesABodyAtRest) {
   EditorWorld e;
   // Typed and then dropped with Esc: the name and x stay as the emptied fields had them.
-  e.w.display.text("Merkur\x1b"
-                   "12\x1b" +
-                   std::string(DIM == 3 ? 7 : 5, '\r'));
+  e.w.display.text(
+      "Merkur\x1b"
+      "12\x1b" +
+      std::string(DIM == 3 ? 7 : 5, '\r'));
   fertig(e.w);
   M_SCNNEU(e.st);
   const BODY& b = e.st.OBJECTS[1];
@@ -151,7 +154,7 @@ TEST(NewScenario, TheFormDrawsEachRowInItsPlace) {
     const char* label;
     int y;
   };
-  std::vector<Band> bands = {{"Name", 60},      {"x[m]", 120},      {"y[m]", 180},
+  std::vector<Band> bands = {{"Name", 60},      {"x[m]", 120},     {"y[m]", 180},
                              {"v_x[m/s]", 300}, {"v_y[m/s]", 360}, {"Masse[kg]", 480},
                              {"color", 540}};
   if constexpr (DIM == 3) {
@@ -197,7 +200,8 @@ TEST(NewScenario, ASlotKeepsWhatTheFormDoesNotAsk) {
 TEST(NewScenario, WeiterOnTheThousandthFormEndsTheScenario) {
   EditorWorld e;
   for (int n = 1; n <= 1000; ++n) {
-    e.w.display.text(form_keys(n == 1000 ? Form{"last", "", "", "", "", "", "", "", ""} : EMPTY_FORM));
+    e.w.display.text(
+        form_keys(n == 1000 ? Form{"last", "", "", "", "", "", "", "", ""} : EMPTY_FORM));
     weiter(e.w);
   }
   M_SCNNEU(e.st);

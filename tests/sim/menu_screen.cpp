@@ -219,13 +219,21 @@ TEST_F(MenuTest, FileDialogDrawsTitlePromptBandAndFieldBelowIt) {
 
 // --- the "Fehler" screen
 
-TEST_F(MenuTest, ErrorScreenShowsTitleAndReportOnWhiteUntilOnePress) {
+TEST_F(MenuTest, ErrorScreenEndsOnOneKeyOrOnePress) {
   const rtl::IoError e(2, "fehlt.sc3", "file not found");
-  st.kit.BAR(0, 0, 799, 599, 7);
-  d.text("x").click(10, 10);
+  d.ext(72);
+  ERRORSCREEN(st, e);
+  EXPECT_FALSE(st.kit.KEYPRESSED());  // both codes of the extended key were taken
+  d.click(10, 10);
   ERRORSCREEN(st, e);
   EXPECT_TRUE(d.script_empty());
-  EXPECT_FALSE(st.kit.KEYPRESSED());  // nothing typed meanwhile reaches the run's keys
+}
+
+TEST_F(MenuTest, ErrorScreenShowsTitleAndReportOnWhite) {
+  const rtl::IoError e(2, "fehlt.sc3", "file not found");
+  st.kit.BAR(0, 0, 799, 599, 7);
+  d.click(10, 10);
+  ERRORSCREEN(st, e);
   const kit::Kit& k = st.kit;
   const int title_h = st.TITLEFONT.height(), line_h = st.MENUFONT.height();
   const int title_ink = count_colour(k, 0, 20, 799, 20 + title_h - 1, 2);

@@ -3,10 +3,10 @@
 
 #include <limits>
 
-#include "sim/physics.h"
-#include "sim/scenario.h"
 #include "reference_step.h"
 #include "sim/checks.h"
+#include "sim/physics.h"
+#include "sim/scenario.h"
 #include "sim/step.h"
 #include "support/fixture.h"
 
@@ -60,11 +60,13 @@ struct Twins {
     }
     const TEMPREC& f = fast.TEMP;
     const TEMPREC& s = slow.TEMP;
-    if (!bits(f.RMIN, s.RMIN) || !bits(f.AMAX, s.AMAX)) return ::testing::AssertionFailure() << "RMIN/AMAX differ";
+    if (!bits(f.RMIN, s.RMIN) || !bits(f.AMAX, s.AMAX))
+      return ::testing::AssertionFailure() << "RMIN/AMAX differ";
     if (!bits(f.ENERGY, s.ENERGY) || !bits(f.ACTENERGY, s.ACTENERGY) || !bits(f.WDEV, s.WDEV) ||
         !bits(f.WACTDEV, s.WACTDEV))
       return ::testing::AssertionFailure() << "energies differ";
-    if (!bits(f.TIME, s.TIME) || f.STEPNO != s.STEPNO) return ::testing::AssertionFailure() << "time differs";
+    if (!bits(f.TIME, s.TIME) || f.STEPNO != s.STEPNO)
+      return ::testing::AssertionFailure() << "time differs";
     return ::testing::AssertionSuccess();
   }
 };

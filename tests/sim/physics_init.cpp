@@ -29,8 +29,8 @@ struct Reset : SimWorld {
     st.OBJECTS[1].VY0 = 0.5L;
     o.DTMODE = 1;
     o.DTCONST = 0.25L;
-    o.LOGSPERSEC = 2;      // 1 / (2 · 0.25) = 2 steps
-    o.PIXELSPERSEC = 0.5L; // 1 / (0.5 · 0.25) = 8 steps
+    o.LOGSPERSEC = 2;       // 1 / (2 · 0.25) = 2 steps
+    o.PIXELSPERSEC = 0.5L;  // 1 / (0.5 · 0.25) = 8 steps
     o.QUIT = o.STARTED = o.TCHECK = 1;
     o.STOPPED = 0;
     o.INFOOBJ = 2;
@@ -136,9 +136,9 @@ TEST(Init, StartDtFollowsTheRuleAndIsKeptAsTheConstantDt) {
     std::int16_t mode;
     real tpror, tpror2, tmultia, dt;
   } cases[] = {
-      {2, 0.5L, 0, 0, 0.5L},      // 0.5 s/m · 1 m
-      {3, 0, 2, 0, 2},            // 2 s/m² · (1 m)²
-      {4, 0, 0, G * 2e10L, 2},    // G·2e10 / (G·1e10 / 1 m²)
+      {2, 0.5L, 0, 0, 0.5L},           // 0.5 s/m · 1 m
+      {3, 0, 2, 0, 2},                 // 2 s/m² · (1 m)²
+      {4, 0, 0, G * 2e10L, 2},         // G·2e10 / (G·1e10 / 1 m²)
       {9, 0.5L, 2, G * 2e10L, 0.75L},  // no rule: the dt in force stays
       {0, 0.5L, 2, G * 2e10L, 0.75L},
   };

@@ -20,11 +20,12 @@ TEST(BuiltinScenario, InstallsTheBodiesInOrderWithTheirColours) {
   w.st.OBJECTS[1].AUX = 5;
   install_builtin_scenario(w.st);
   const std::vector<std::string> names =
-      DIM == 3 ? std::vector<std::string>{"Merkur", "Venus", "Erde", "Mars", "Jupiter", "Saturn", "Uranus",
-                                          "Neptun", "Pluto", "Sonne"}
+      DIM == 3 ? std::vector<std::string>{"Merkur", "Venus",  "Erde",   "Mars",  "Jupiter",
+                                          "Saturn", "Uranus", "Neptun", "Pluto", "Sonne"}
                : std::vector<std::string>{"Objekt 1", "Objekt 2", "Objekt 3"};
-  const std::vector<int> colours = DIM == 3 ? std::vector<int>{3, 60, 224, 240, 101, 12, 243, 19, 96, 0}
-                                            : std::vector<int>{3, 60, 224};
+  const std::vector<int> colours = DIM == 3
+                                       ? std::vector<int>{3, 60, 224, 240, 101, 12, 243, 19, 96, 0}
+                                       : std::vector<int>{3, 60, 224};
   ASSERT_EQ(w.st.OPTIONS.NUMOBJ, static_cast<int>(names.size()));
   for (std::size_t k = 0; k < names.size(); ++k) {
     const BODY& b = w.st.OBJECTS[k + 1];

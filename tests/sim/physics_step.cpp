@@ -83,7 +83,7 @@ TEST(Step, NegativeDtRunsTimeBackwards) {
   w.st.TEMP.DT = -1;
   integrate(w.st);
   EXPECT_EQ(w.st.TEMP.TIME, -1);
-  EXPECT_EQ(w.st.OBJECTS[1].X, G * 5e9L);   // ½·a·dt² does not change sign
+  EXPECT_EQ(w.st.OBJECTS[1].X, G * 5e9L);  // ½·a·dt² does not change sign
   EXPECT_EQ(w.st.OBJECTS[1].VX, -G * 1e10L);
 }
 
@@ -92,12 +92,9 @@ TEST(Step, NextDtFollowsTheRuleInForce) {
     std::int16_t mode;
     real tpror, tpror2, tmultia, dt;
   } cases[] = {
-      {2, 0.5L, 0, 0, 0.5L},
-      {3, 0, 2, 0, 2},
-      {4, 0, 0, G * 2e10L, 2},
-      {1, 0.5L, 2, G * 2e10L, 1},
-      {7, 0.5L, 2, G * 2e10L, 1},
-      {0, 0.5L, 2, G * 2e10L, 1},
+      {2, 0.5L, 0, 0, 0.5L},      {3, 0, 2, 0, 2},
+      {4, 0, 0, G * 2e10L, 2},    {1, 0.5L, 2, G * 2e10L, 1},
+      {7, 0.5L, 2, G * 2e10L, 1}, {0, 0.5L, 2, G * 2e10L, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -228,34 +225,34 @@ TEST(Cadence, StepCountsRoundTiesToEvenAndZeroBecomesOne) {
     std::int32_t steps;
   } cases[] = {
       {1, 0.25L, 4},
-      {1, 0.4L, 2},                 // 2.5
-      {2, 1 / 7.0L, 4},             // 3.5
-      {1, 10, 1},                   // 0.1
-      {1, 2, 1},                    // 0.5
-      {-1, 2, 1},                   // −0.5
-      {-1, 0.5L, -2},               // negative counts stand
-      {-1, 0.4L, -2},               // −2.5
-      {1, 0, int_max},              // no value: saturated
-      {0, -1, int_min},             // 1 / −0
-      {1, 1e-12L, int_max},         // beyond 32 bits
-      {nan, 1, 1},                  // NaN rounds to 0, which becomes 1
+      {1, 0.4L, 2},          // 2.5
+      {2, 1 / 7.0L, 4},      // 3.5
+      {1, 10, 1},            // 0.1
+      {1, 2, 1},             // 0.5
+      {-1, 2, 1},            // −0.5
+      {-1, 0.5L, -2},        // negative counts stand
+      {-1, 0.4L, -2},        // −2.5
+      {1, 0, int_max},       // no value: saturated
+      {0, -1, int_min},      // 1 / −0
+      {1, 1e-12L, int_max},  // beyond 32 bits
+      {nan, 1, 1},           // NaN rounds to 0, which becomes 1
   };
-  for (const Case& c : cases) EXPECT_EQ(cadence_steps(c.rate, c.dt), c.steps) << c.rate << " " << c.dt;
+  for (const Case& c : cases)
+    EXPECT_EQ(cadence_steps(c.rate, c.dt), c.steps) << c.rate << " " << c.dt;
 }
 
 TEST(Cadence, CountersKeepTheirShareOfTheInterval) {
   struct Case {
     std::int32_t counter, fresh, old, expected;
   } cases[] = {
-      {5, 5, 10, 2},   // Round(2.5)
-      {7, 20, 10, 14},
-      {3, 3, 3, 3},
-      {5, -10, 10, -5},
-      {3, 3, 0, int_max},  // an old count of 0 saturates
-      {0, 3, 0, 0},        // 0 · ∞ is NaN, which rounds to 0
+      {5, 5, 10, 2},  // Round(2.5)
+      {7, 20, 10, 14},  {3, 3, 3, 3},
+      {5, -10, 10, -5}, {3, 3, 0, int_max},  // an old count of 0 saturates
+      {0, 3, 0, 0},                          // 0 · ∞ is NaN, which rounds to 0
   };
   for (const Case& c : cases)
-    EXPECT_EQ(rescale_counter(c.counter, c.fresh, c.old), c.expected) << c.counter << " " << c.fresh << " " << c.old;
+    EXPECT_EQ(rescale_counter(c.counter, c.fresh, c.old), c.expected)
+        << c.counter << " " << c.fresh << " " << c.old;
 }
 
 }  // namespace

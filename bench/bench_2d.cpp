@@ -1,0 +1,87 @@
+// links: vlm2d_core
+// vlm2d: one running main-loop pass of the three bodies against one bare integration step (no
+// key waiting, the panel not firing: the pass should cost no more than the step), and the
+// redraw of the whole trail ring of 99999 points against a per-point REALTOSCREEN loop.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "kit/headless_display.h"
+#include "kit/kit.h"
+#include "rtl/clock.h"
+#include "sim/cache.h"
+#include "sim/physics.h"
+#include "sim/program.h"
+#include "sim/program_run.h"
+#include "sim/scenario.h"
+#include "sim/view.h"
+
+using namespace sim::d2;
+
+namespace {
+
+// The first settings' plane: 0.5 pixels per metre, dt 2e-6 s, a trail point every 5000 steps.
+struct World {
+  kit::HeadlessDisplay display;
+  kit::Kit kit{display};
+  rtl::FixedClock clock;
+  std::unique_ptr<State> state = std::make_unique<State>(kit, clock);
+  State& st = *state;
+
+  World() {
+    st.MENUFONT.LOADFONT(std::string(VLM_RUN_DIR) + "/fontsvga.fnt");
+    kit.INITGRAPHIX(255, 2);
+    kit.SETMODEGRAPHIX(800, 600, 256);
+    OPTIONSREC& o = st.OPTIONS;
+    o.SCREENW = 800;
+    o.SCREENH = 600;
+    o.PANEL = 1;
+    o.DTMODE = 1;
+    o.DTCONST = 2e-6L;
+    o.LOGSPERSEC = 10;
+    o.PIXELSPERSEC = 100;
+    o.ZOOM = 0.5L;
+    install_builtin_scenario(st);
+    take_start_state(st);
+    INIT(st);
+    st.TEMP.LASTKEY = ' ';
+    st.OPTIONS.STOPPED = 0;
+  }
+};
+
+void BM_RunningPass(benchmark::State& state) {
+  World w;
+  w.st.OPTIONS.SHOWCYCLE = 0;  // a counter from 1 never meets 0: the panel does not fire
+  for (auto _ : state) PASS(w.st);
+}
+BENCHMARK(BM_RunningPass);
+
+void BM_BareStep(benchmark::State& state) {
+  World w;
+  for (auto _ : state) STEP(w.st);
+}
+BENCHMARK(BM_BareStep);
+
+void BM_RestoreCache(benchmark::State& state) {
+  World w;
+  for (auto _ : state) RESTORECACHE(w.st);
+}
+BENCHMARK(BM_RestoreCache)->Unit(benchmark::kMillisecond);
+
+void BM_RestoreCachePerPoint(benchmark::State& state) {
+  World w;
+  State& st = w.st;
+  for (auto _ : state) {
+    std::int32_t sx = 0, sy = 0;
+    for (std::int32_t i = 1; i <= st.OPTIONS.CACHESIZE; ++i) {
+      REALTOSCREEN(st, st.CACHE[i].X, st.CACHE[i].Y, sx, sy);
+      if (st.TEMP.ONSCREEN) st.kit.PUTPIXEL(sx, sy, st.OBJECTS[(i - 1) % 3 + 1].COLOR);
+    }
+  }
+}
+BENCHMARK(BM_RestoreCachePerPoint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

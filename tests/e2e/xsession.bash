@@ -1,0 +1,56 @@
+# What the end-to-end sessions share, sourced by them: a program of the run folder started in
+# fresh folders under Xvfb on a free display and driven with xdotool; everything is cleaned up
+# on exit. Set `program` and `settings` before sourcing; the build folder is $1.
+# Gives: fail, fresh <name> [no-settings], start <dir>, click <x> <y>, key <keys...>, finish
+# (sets rc), and the variables build, run, work, wid.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+run="$build/run"
+for f in "$program" fontsvga.fnt font6.fnt "$settings"; do
+  [[ -f "$run/$f" ]] || { echo "missing $run/$f"; exit 1; }
+done
+
+work=$(mktemp -d "/tmp/$program-e2e-XXXXXX")
+xvfb_pid="" app_pid=""
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+n=90
+while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
+Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$n"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A fresh folder holding what the run folder gives a person.
+fresh() {
+  local dir="$work/$1"
+  mkdir -p "$dir"
+  cp "$run/fontsvga.fnt" "$run/font6.fnt" "$dir/"
+  [[ "${2:-}" == no-settings ]] || cp "$run/$settings" "$dir/"
+  echo "$dir"
+}
+
+# Starts the program in the folder and waits for its window; sets app_pid and wid.
+start() {
+  (cd "$1" && exec "$run/$program" 2>"$1/stderr.txt") &
+  app_pid=$!
+  wid=$(timeout 20 xdotool search --sync --name "$program" | head -1)
+  [[ -n "$wid" ]] || fail "no window"
+  sleep 1
+}
+click() { xdotool mousemove --window "$wid" "$1" "$2" sleep 0.2 click 1 sleep 0.5; }
+key() { xdotool key --delay 80 "$@"; sleep 0.5; }
+# Waits for the program to end (at most 30 s); sets rc.
+finish() {
+  rc=0
+  for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  wait "$app_pid" || rc=$?
+  app_pid=""
+}
