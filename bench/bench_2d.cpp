@@ -1,6 +1,7 @@
 // links: vlm2d_core
 // vlm2d: one running main-loop pass of the three bodies against one bare integration step (no
-// key waiting, the panel not firing: the pass should cost no more than the step), and the
+// key waiting, the panel not firing: the pass should cost no more than the step; the key poll
+// and the present alone show what the spine and the kit add), and the
 // redraw of the whole trail ring of 99999 points against a per-point REALTOSCREEN loop.
 #include <benchmark/benchmark.h>
 
@@ -62,6 +63,16 @@ void BM_BareStep(benchmark::State& state) {
   for (auto _ : state) STEP(w.st);
 }
 BENCHMARK(BM_BareStep);
+
+// What a pass adds to the step outside this program's code: the key poll and the present.
+void BM_KeyPollAndPresent(benchmark::State& state) {
+  World w;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(w.kit.KEYPRESSED());
+    w.kit.present();
+  }
+}
+BENCHMARK(BM_KeyPollAndPresent);
 
 void BM_RestoreCache(benchmark::State& state) {
   World w;
