@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "sim/program.h"
 #include "submenu_check.h"
 
 namespace {
@@ -225,6 +226,13 @@ TEST(ResolutionMenu, NextStartRunsInTheChosenMode) {
   EXPECT_EQ(st.kit.width(), 1280);
   EXPECT_EQ(st.kit.height(), 1024);
   EXPECT_EQ(st.OPTIONS.STARTED, 1);
+  // The panel and its message line follow the mode: shifted 240 pixels right.
+  st.OPTIONS.PANEL = 1;
+  st.OPTIONS.STOPPED = 1;
+  SHOW(st);
+  const int message_x = DIM == 3 ? 10 : 45;
+  EXPECT_EQ(st.kit.GETPIXEL(240 + message_x, 90), 20);
+  EXPECT_NE(st.kit.GETPIXEL(message_x, 90), 20);
 }
 
 }  // namespace
