@@ -3,39 +3,12 @@
 # a two-body scenario typed in "neues Scenario", "Simulation starten", Esc, "Beenden"; then
 # "velmora.sc3" must hold exactly those two bodies.
 # Usage: vlm3d_editor.sh <build folder> <source folder>
-set -euo pipefail
-build=$(cd "$1" && pwd)
-run="$build/run"
-for f in vlm3d fontsvga.fnt font6.fnt velmora.in3; do
-  [[ -f "$run/$f" ]] || { echo "missing $run/$f"; exit 1; }
-done
+program=vlm3d settings=velmora.in3
+source "$(dirname "$0")/xsession.bash"
 
-work=$(mktemp -d /tmp/vlm3d-editor-XXXXXX)
-xvfb_pid="" app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
+dir=$(fresh editor)
+start "$dir"
 
-n=90
-while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$n"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-fail() { echo "FAIL: $*"; exit 1; }
-
-cp "$run/fontsvga.fnt" "$run/font6.fnt" "$run/velmora.in3" "$work/"
-(cd "$work" && exec "$run/vlm3d" 2>"$work/stderr.txt") &
-app_pid=$!
-wid=$(timeout 20 xdotool search --sync --name vlm3d | head -1)
-[[ -n "$wid" ]] || fail "no window"
-sleep 1
-
-click() { xdotool mousemove --window "$wid" "$1" "$2" sleep 0.2 click 1 sleep 0.5; }
 # One body form: each row's text, then Enter.
 form() {
   for value in "$@"; do
@@ -60,13 +33,10 @@ xdotool key Escape
 sleep 1
 click 300 520        # "Beenden"
 
-rc=0
-for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-wait "$app_pid" || rc=$?
-app_pid=""
-[[ "$rc" == 0 ]] || fail "exit code $rc: $(cat "$work/stderr.txt")"
+finish
+[[ "$rc" == 0 ]] || fail "exit code $rc: $(cat "$dir/stderr.txt")"
 
-python3 - "$work/velmora.sc3" <<'PY' || fail "velmora.sc3 does not hold the typed bodies"
+python3 - "$dir/velmora.sc3" <<'PY' || fail "velmora.sc3 does not hold the typed bodies"
 import struct, sys
 from fractions import Fraction
 data = open(sys.argv[1], "rb").read()

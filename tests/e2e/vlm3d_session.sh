@@ -4,57 +4,8 @@
 #  2. the same start, then the window is closed instead of "Beenden";
 #  3. a start without "velmora.in3".
 # Usage: vlm3d_session.sh <build folder> <source folder>
-set -euo pipefail
-build=$(cd "$1" && pwd)
-run="$build/run"
-for f in vlm3d fontsvga.fnt font6.fnt velmora.in3; do
-  [[ -f "$run/$f" ]] || { echo "missing $run/$f"; exit 1; }
-done
-
-work=$(mktemp -d /tmp/vlm3d-e2e-XXXXXX)
-xvfb_pid="" app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-n=90
-while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$n"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-fail() { echo "FAIL: $*"; exit 1; }
-
-# A fresh folder holding what the run folder gives a person.
-fresh() {
-  local dir="$work/$1"
-  mkdir -p "$dir"
-  cp "$run/fontsvga.fnt" "$run/font6.fnt" "$dir/"
-  [[ "${2:-}" == no-settings ]] || cp "$run/velmora.in3" "$dir/"
-  echo "$dir"
-}
-
-# Starts vlm3d in the folder and waits for its window; sets app_pid and wid.
-start() {
-  (cd "$1" && exec "$run/vlm3d" 2>"$1/stderr.txt") &
-  app_pid=$!
-  wid=$(timeout 20 xdotool search --sync --name vlm3d | head -1)
-  [[ -n "$wid" ]] || fail "no window"
-  sleep 1
-}
-click() { xdotool mousemove --window "$wid" "$1" "$2" sleep 0.2 click 1 sleep 0.5; }
-key() { xdotool key --delay 80 "$@"; sleep 0.5; }
-# Waits for the program to end (at most 30 s); sets rc.
-finish() {
-  rc=0
-  for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-  wait "$app_pid" || rc=$?
-  app_pid=""
-}
+program=vlm3d settings=velmora.in3
+source "$(dirname "$0")/xsession.bash"
 
 # The files the exit leaves: sizes, the quit flag, the log's shape.
 check_exit_files() {
