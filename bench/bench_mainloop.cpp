@@ -27,6 +27,7 @@ struct World {
   State& st = *state;
 
   World(int width, int height) {
+    display.paced = true;  // polled on elapsed time, as the real window is
     st.MENUFONT.LOADFONT(std::string(VLM_RUN_DIR) + "/fontsvga.fnt");
     kit.INITGRAPHIX(255, 2);
     kit.SETMODEGRAPHIX(width, height, 256);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "kit/display.h"
+#include "kit/ticks.h"
 
 namespace kit {
 
@@ -40,10 +41,13 @@ class HeadlessDisplay : public Display {
   Event wait() override;
   void warp_pointer(int, int) override {}
   void close() override { closed = true; }
-  bool poll_due() override { return true; }
+  // Tests see every scripted event at once; a benchmark sets `paced` to ask as a window would.
+  bool poll_due() override { return !paced || pacer_.due(); }
+  bool paced = false;
 
  private:
   std::deque<Event> script_;
+  PollPacer pacer_{2'000'000};
 };
 
 }  // namespace kit

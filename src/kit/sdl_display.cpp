@@ -174,7 +174,6 @@ class SdlDisplay final : public Display {
 
   bool poll(Event& e) override {
     if (pending_.empty() && video_) {
-      last_poll_ns_ = monotonic_ns();
       SDL_Event ev;
       while (pending_.empty() && SDL_PollEvent(&ev)) translate(ev);
     }
@@ -206,7 +205,7 @@ class SdlDisplay final : public Display {
     video_ = false;
   }
 
-  bool poll_due() override { return monotonic_ns() - last_poll_ns_ >= kPollIntervalNs; }
+  bool poll_due() override { return pacer_.due(); }
 
  private:
   void close_window() {
@@ -279,7 +278,7 @@ class SdlDisplay final : public Display {
   std::array<std::uint32_t, 256> palette_{};  // ARGB of each index
   std::deque<Event> pending_;
   std::uint32_t buttons_ = 0;  // SDL button mask of the buttons held
-  std::int64_t last_poll_ns_ = 0;  // monotonic ns
+  PollPacer pacer_{kPollIntervalNs};
   bool video_ = false;
 };
 

@@ -72,7 +72,6 @@ void PASS(State& st) {
     idle_delay(st);
   else
     STEP(st);
-  st.kit.present();
 }
 
 void EXITSAVES(State& st) {
