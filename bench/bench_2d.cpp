@@ -5,49 +5,18 @@
 // redraw of the whole trail ring of 99999 points against a per-point REALTOSCREEN loop.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
-
-#include "kit/headless_display.h"
-#include "kit/kit.h"
-#include "rtl/clock.h"
+#include "bench_world.h"
 #include "sim/cache.h"
-#include "sim/physics.h"
 #include "sim/program.h"
-#include "sim/program_run.h"
-#include "sim/scenario.h"
 #include "sim/view.h"
 
-using namespace sim::d2;
+using namespace bench;
 
 namespace {
 
 // The first settings' plane: 0.5 pixels per metre, dt 2e-6 s, a trail point every 5000 steps.
-struct World {
-  kit::HeadlessDisplay display;
-  kit::Kit kit{display};
-  rtl::FixedClock clock;
-  std::unique_ptr<State> state = std::make_unique<State>(kit, clock);
-  State& st = *state;
-
-  World() {
-    display.paced = true;  // polled on elapsed time, as the real window is
-    st.MENUFONT.LOADFONT(std::string(VLM_RUN_DIR) + "/fontsvga.fnt");
-    kit.INITGRAPHIX(255, 2);
-    kit.SETMODEGRAPHIX(800, 600, 256);
-    OPTIONSREC& o = st.OPTIONS;
-    o.SCREENW = 800;
-    o.SCREENH = 600;
-    o.PANEL = 1;
-    o.DTMODE = 1;
-    o.DTCONST = 2e-6L;
-    o.LOGSPERSEC = 10;
-    o.PIXELSPERSEC = 100;
-    o.ZOOM = 0.5L;
-    install_builtin_scenario(st);
-    take_start_state(st);
-    INIT(st);
-    st.TEMP.LASTKEY = ' ';
+struct World : RunWorld {
+  World() : RunWorld({.dt = 2e-6L, .logs_per_second = 10, .pixels_per_second = 100, .view = 0.5L}) {
     st.OPTIONS.STOPPED = 0;
   }
 };

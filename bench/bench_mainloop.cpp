@@ -4,48 +4,22 @@
 // stopped pass that draws the panel on every pass at 1600x1200.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
-
-#include "kit/headless_display.h"
-#include "kit/kit.h"
-#include "rtl/clock.h"
-#include "sim/physics.h"
+#include "bench_world.h"
 #include "sim/program.h"
-#include "sim/program_run.h"
-#include "sim/scenario.h"
 
-using namespace sim::d3;
+using namespace bench;
 
 namespace {
 
-struct World {
-  kit::HeadlessDisplay display;
-  kit::Kit kit{display};
-  rtl::FixedClock clock;
-  std::unique_ptr<State> state = std::make_unique<State>(kit, clock);
-  State& st = *state;
-
-  World(int width, int height) {
-    display.paced = true;  // polled on elapsed time, as the real window is
-    st.MENUFONT.LOADFONT(std::string(VLM_RUN_DIR) + "/fontsvga.fnt");
-    kit.INITGRAPHIX(255, 2);
-    kit.SETMODEGRAPHIX(width, height, 256);
-    OPTIONSREC& o = st.OPTIONS;
-    o.SCREENW = static_cast<std::int16_t>(width);
-    o.SCREENH = static_cast<std::int16_t>(height);
-    o.XOFFSET = static_cast<std::int16_t>((width - 800) / 2);
-    o.PANEL = 1;
-    o.DTMODE = 1;
-    o.DTCONST = 3600;
-    o.LOGSPERSEC = 1e-6L;
-    o.PIXELSPERSEC = 1e-4L;
-    o.ANGLE = 1;
-    install_builtin_scenario(st);
-    take_start_state(st);
-    INIT(st);
-    st.TEMP.LASTKEY = ' ';
-  }
+// The first settings' solar system: a constant dt of one hour, the cadences far apart.
+struct World : RunWorld {
+  World(int width, int height)
+      : RunWorld({.width = width,
+                  .height = height,
+                  .dt = 3600,
+                  .logs_per_second = 1e-6L,
+                  .pixels_per_second = 1e-4L,
+                  .view = 1}) {}
 };
 
 void BM_RunningPass(benchmark::State& state) {

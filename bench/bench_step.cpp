@@ -5,32 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "../tests/sim/reference_step.h"
-#include "kit/headless_display.h"
-#include "kit/kit.h"
-#include "rtl/clock.h"
+#include "bench_world.h"
 #include "sim/checks.h"
-#include "sim/physics.h"
-#include "sim/scenario.h"
 #include "sim/step.h"
 
 namespace {
 
-using namespace sim::SIM_NS;
-
-struct World {
-  kit::HeadlessDisplay display;
-  kit::Kit kit{display};
-  rtl::FixedClock clock;
-  std::unique_ptr<State> state = std::make_unique<State>(kit, clock);
-  State& st = *state;
-};
+using namespace bench;
 
 void BM_BuiltinStep(benchmark::State& bs) {
-  World w;
+  BenchWorld w;
   install_builtin_scenario(w.st);
   OPTIONSREC& o = w.st.OPTIONS;
   o.DTMODE = 1;
@@ -45,7 +32,7 @@ void BM_BuiltinStep(benchmark::State& bs) {
 // Every step starts from the same bodies, so both sides time the same arithmetic.
 template <bool Reference>
 void BM_RandomStep(benchmark::State& bs) {
-  World w;
+  BenchWorld w;
   const int n = static_cast<int>(bs.range(0));
   reference::random_system(w.st, n, 42, 3600);
   const std::vector<BODY> start(w.st.OBJECTS.begin(), w.st.OBJECTS.begin() + n + 1);

@@ -8,28 +8,20 @@
 #include <cstdio>
 #include <random>
 
-#include "kit/headless_display.h"
-#include "kit/kit.h"
-#include "rtl/clock.h"
+#include "bench_world.h"
 #include "rtl/numtext.h"
 #include "sim/cache.h"
 #include "sim/log.h"
 #include "sim/view.h"
 
-using namespace sim::d3;
+using namespace bench;
 
 namespace {
 
 // A 1600x1200 run of ten bodies whose full ring is spread in front of the eye.
-struct World {
-  kit::HeadlessDisplay display;
-  kit::Kit kit{display};
-  rtl::FixedClock clock;
-  State st{kit, clock};
-
+struct World : BenchWorld {
   explicit World(int numobj = 10) {
-    kit.INITGRAPHIX(255, 2);
-    kit.SETMODEGRAPHIX(1600, 1200, 256);
+    graphics(1600, 1200);
     st.OPTIONS.SCREENH = 1200;
     st.OPTIONS.ANGLE = 1;
     st.OPTIONS.NUMOBJ = static_cast<std::int16_t>(numobj);

@@ -4,6 +4,7 @@
 #include "sim/bounds.h"
 #include "sim/cache.h"
 #include "sim/checks.h"
+#include "sim/motion.h"
 #include "sim/physics.h"
 
 namespace sim::SIM_NS {
@@ -15,14 +16,7 @@ void take_working_state(State& st) {
   for (int i = 1; i <= n; ++i) {
     st.TEMP.LOOPI = static_cast<std::int16_t>(i);
     BODY& b = st.OBJECTS[i];
-    b.VX = b.VX0;
-    b.VY = b.VY0;
-    b.X = b.X0;
-    b.Y = b.Y0;
-    if constexpr (DIM == 3) {
-      b.VZ = b.VZ0;
-      b.Z = b.Z0;
-    }
+    set_working_state(b, b.VX0, b.VY0, b.VZ0, b.X0, b.Y0, b.Z0);
   }
 }
 

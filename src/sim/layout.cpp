@@ -2,6 +2,8 @@
 // record sizes are 2264, 436 and 30 bytes for three coordinates, 2194, 386 and 20 for two.
 #include "sim/layout.h"
 
+#include <array>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -34,59 +36,73 @@ std::span<const Field<Rec>> point_table() {
   }
 }
 
+// From TURNSTEP on, both builds store the same fields in the same order; `base` is where
+// TURNSTEP stands.
+constexpr auto settings_tail(int base) {
+  using Rec = OPTIONSREC;
+  return std::array{
+      AT(base, TURNSTEP),
+      AT(base + 10, PIXELSPERSEC),
+      AT(base + 20, BGCOLOR),
+      AT(base + 22, XOFFSET),
+      AT(base + 24, INFOOBJ),
+      AT(base + 26, SCREENW),
+      AT(base + 28, SCREENH),
+      reserved<Rec>(base + 30, 22),    // MENUFONT
+      reserved<Rec>(base + 52, 22),    // TITLEFONT
+      AT(base + 74, LOGNAME),
+      reserved<Rec>(base + 330, 572),  // LOGTEXT
+      reserved<Rec>(base + 902, 512),
+      reserved<Rec>(base + 1414, 316),  // SCENFILE
+      reserved<Rec>(base + 1730, 316),  // CACHEFILE
+      AT(base + 2046, DTMODE),
+      AT(base + 2048, TPROR),
+      AT(base + 2058, TPROR2),
+      AT(base + 2068, TMULTIA),
+      AT(base + 2078, DTCONST),
+  };
+}
+
+template <class T, std::size_t N, std::size_t M>
+constexpr std::array<T, N + M> joined(const std::array<T, N>& a, const std::array<T, M>& b) {
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<T, N + M>{(I < N ? a[I] : b[I - N])...};
+  }(std::make_index_sequence<N + M>{});
+}
+
 }  // namespace
 
 std::span<const Field<OPTIONSREC>> settings_layout() {
   using Rec = OPTIONSREC;
-  static constexpr Field<Rec> three[] = {
-      AT(0, RESOLUTION),        AT(2, NUMOBJ),           AT(4, LOGSPERSEC),
-      AT(14, REFPOINTS[0].X),   AT(24, REFPOINTS[0].Y),  AT(34, REFPOINTS[0].Z),
-      AT(44, REFPOINTS[1].X),   AT(54, REFPOINTS[1].Y),  AT(64, REFPOINTS[1].Z),
-      AT(74, REFPOINTS[2].X),   AT(84, REFPOINTS[2].Y),  AT(94, REFPOINTS[2].Z),
-      reserved<Rec>(104, 1),    AT(105, STOPPED),        AT(106, PANEL),
-      AT(107, LOGON),           AT(108, WCHECK),         AT(109, WACTCHECK),
-      reserved<Rec>(110, 1),    AT(111, KEEPCACHE),      AT(112, TCHECK),
-      AT(113, LOGEASY),         AT(114, QUIT),           AT(115, STARTED),
-      AT(116, SPECIALINPUT),    AT(117, LOGALL),         AT(118, ALLPIXEL),
-      reserved<Rec>(119, 1),    AT(120, CACHESIZE),      AT(124, SHOWCYCLE),
-      AT(128, PIXELSTEPS),      AT(132, LOGSTEPS),       AT(136, WACTLIMIT),
-      AT(146, WLIMIT),          AT(156, ANGLE),          AT(166, MOVESTEP),
-      AT(176, TURNSTEP),        AT(186, PIXELSPERSEC),   AT(196, BGCOLOR),
-      AT(198, XOFFSET),         AT(200, INFOOBJ),        AT(202, SCREENW),
-      AT(204, SCREENH),
-      reserved<Rec>(206, 22),   // MENUFONT
-      reserved<Rec>(228, 22),   // TITLEFONT
-      AT(250, LOGNAME),
-      reserved<Rec>(506, 572),  // LOGTEXT
-      reserved<Rec>(1078, 512),
-      reserved<Rec>(1590, 316),  // SCENFILE
-      reserved<Rec>(1906, 316),  // CACHEFILE
-      AT(2222, DTMODE),         AT(2224, TPROR),         AT(2234, TPROR2),
-      AT(2244, TMULTIA),        AT(2254, DTCONST),
-  };
-  static constexpr Field<Rec> two[] = {
-      AT(0, RESOLUTION),        AT(2, NUMOBJ),           AT(4, LOGSPERSEC),
-      reserved<Rec>(14, 1),     AT(15, STOPPED),         AT(16, PANEL),
-      AT(17, LOGON),            AT(18, WCHECK),          AT(19, WACTCHECK),
-      reserved<Rec>(20, 2),     AT(22, TCHECK),          AT(23, LOGALL),
-      AT(24, STARTED),          AT(25, QUIT),            AT(26, ALLPIXEL),
-      AT(27, SPECIALINPUT),     AT(28, LOGEASY),         reserved<Rec>(29, 1),
-      AT(30, CACHESIZE),        AT(34, SHOWCYCLE),       AT(38, PIXELSTEPS),
-      AT(42, LOGSTEPS),         AT(46, WACTLIMIT),       AT(56, WLIMIT),
-      AT(66, ZOOM),             reserved<Rec>(76, 20),   AT(96, MOVESTEP),
-      AT(106, TURNSTEP),        AT(116, PIXELSPERSEC),   AT(126, BGCOLOR),
-      AT(128, XOFFSET),         AT(130, INFOOBJ),        AT(132, SCREENW),
-      AT(134, SCREENH),
-      reserved<Rec>(136, 22),   // MENUFONT
-      reserved<Rec>(158, 22),   // TITLEFONT
-      AT(180, LOGNAME),
-      reserved<Rec>(436, 572),  // LOGTEXT
-      reserved<Rec>(1008, 512),
-      reserved<Rec>(1520, 316),  // SCENFILE
-      reserved<Rec>(1836, 316),  // CACHEFILE
-      AT(2152, DTMODE),         AT(2154, TPROR),         AT(2164, TPROR2),
-      AT(2174, TMULTIA),        AT(2184, DTCONST),
-  };
+  static constexpr auto three = joined(
+      std::array{
+          AT(0, RESOLUTION),      AT(2, NUMOBJ),          AT(4, LOGSPERSEC),
+          AT(14, REFPOINTS[0].X), AT(24, REFPOINTS[0].Y), AT(34, REFPOINTS[0].Z),
+          AT(44, REFPOINTS[1].X), AT(54, REFPOINTS[1].Y), AT(64, REFPOINTS[1].Z),
+          AT(74, REFPOINTS[2].X), AT(84, REFPOINTS[2].Y), AT(94, REFPOINTS[2].Z),
+          reserved<Rec>(104, 1),  AT(105, STOPPED),       AT(106, PANEL),
+          AT(107, LOGON),         AT(108, WCHECK),        AT(109, WACTCHECK),
+          reserved<Rec>(110, 1),  AT(111, KEEPCACHE),     AT(112, TCHECK),
+          AT(113, LOGEASY),       AT(114, QUIT),          AT(115, STARTED),
+          AT(116, SPECIALINPUT),  AT(117, LOGALL),        AT(118, ALLPIXEL),
+          reserved<Rec>(119, 1),  AT(120, CACHESIZE),     AT(124, SHOWCYCLE),
+          AT(128, PIXELSTEPS),    AT(132, LOGSTEPS),      AT(136, WACTLIMIT),
+          AT(146, WLIMIT),        AT(156, ANGLE),         AT(166, MOVESTEP),
+      },
+      settings_tail(176));
+  static constexpr auto two = joined(
+      std::array{
+          AT(0, RESOLUTION),     AT(2, NUMOBJ),         AT(4, LOGSPERSEC),
+          reserved<Rec>(14, 1),  AT(15, STOPPED),       AT(16, PANEL),
+          AT(17, LOGON),         AT(18, WCHECK),        AT(19, WACTCHECK),
+          reserved<Rec>(20, 2),  AT(22, TCHECK),        AT(23, LOGALL),
+          AT(24, STARTED),       AT(25, QUIT),          AT(26, ALLPIXEL),
+          AT(27, SPECIALINPUT),  AT(28, LOGEASY),       reserved<Rec>(29, 1),
+          AT(30, CACHESIZE),     AT(34, SHOWCYCLE),     AT(38, PIXELSTEPS),
+          AT(42, LOGSTEPS),      AT(46, WACTLIMIT),     AT(56, WLIMIT),
+          AT(66, ZOOM),          reserved<Rec>(76, 20), AT(96, MOVESTEP),
+      },
+      settings_tail(106));
   if constexpr (DIM == 3) {
     return three;
   } else {

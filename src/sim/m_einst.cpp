@@ -1,29 +1,11 @@
 // The settings branch: the settings menu, the graphics menu with its resolution menu, and the
 // miscellaneous menu of view steps and angle (zoom in the plane).
-#include <array>
-
+#include "sim/modes.h"
 #include "sim/physics.h"
 #include "sim/submenu_items.h"
 #include "sim/submenus.h"
 
 namespace sim::SIM_NS {
-
-namespace {
-
-struct ModeRow {
-  const char* label;
-  std::int16_t resolution, width, height, xoffset;  // mode number; pixels
-};
-
-// XOFFSET = (SCREENW - 800) div 2: the panel is laid out for 800 pixels and centred.
-constexpr std::array<ModeRow, 4> MODES{{
-    {"800x600", 1, 800, 600, 0},
-    {"1024x768", 2, 1024, 768, 112},
-    {"1280x1024", 3, 1280, 1024, 240},
-    {"1600x1200", 4, 1600, 1200, 400},
-}};
-
-}  // namespace
 
 Screen M_EINST(State& st) {
   static const MenuItem items[] = {{"Grafik"},    {"Rechen-Optionen"}, {"Energie-Optionen"},
@@ -71,17 +53,11 @@ Screen M_GRAFIK(State& st) {
 
 // Only records the mode: the main menu switches to it when the run is started or continued.
 Screen M_AUFL(State& st) {
-  std::array<MenuItem, MODES.size() + 1> items;
-  for (std::size_t i = 0; i < MODES.size(); ++i) items[i].label = MODES[i].label;
-  items.back().label = BACK_LABEL;
-  const int choice = MENUSCREEN(st, "Aufl\x94sung", 315, SUBMENU_TOP, items);
+  const int choice = row_menu(st, "Aufl\x94sung", 315, SCREEN_MODES, &ScreenMode::label);
   if (choice == 0) return Screen::End;
-  if (choice <= static_cast<int>(MODES.size())) {
-    const ModeRow& m = MODES[choice - 1];
-    st.OPTIONS.RESOLUTION = m.resolution;
-    st.OPTIONS.SCREENW = m.width;
-    st.OPTIONS.SCREENH = m.height;
-    st.OPTIONS.XOFFSET = m.xoffset;
+  if (choice <= static_cast<int>(SCREEN_MODES.size())) {
+    st.OPTIONS.RESOLUTION = static_cast<std::int16_t>(choice);
+    set_screen_size(st.OPTIONS, st.OPTIONS.RESOLUTION);
   }
   return Screen::Grafik;
 }

@@ -16,25 +16,24 @@ void wait_one_key(State& st) {
   if (st.kit.READKEY() == 0) st.kit.READKEY();
 }
 
+// A menu of one full screen, shown again when the screen is left, and "zurück" to the main menu.
+Screen screen_menu(State& st, const char* title, int top, const char* label, void (*open)(State&),
+                   Screen self) {
+  const MenuItem items[] = {{label}, {BACK_LABEL}};
+  switch (MENUSCREEN(st, title, 350, top, items)) {
+    case 1: open(st); return self;
+    case 2: return Screen::Main;
+    default: return Screen::End;
+  }
+}
+
 }  // namespace
 
 Screen M_EXTRA(State& st) {
-  static const MenuItem items[] = {{"Colortable"}, {BACK_LABEL}};
-  switch (MENUSCREEN(st, "Extras", 350, EXTRA_TOP, items)) {
-    case 1: COLTAB(st); return Screen::Extra;
-    case 2: return Screen::Main;
-    default: return Screen::End;
-  }
+  return screen_menu(st, "Extras", EXTRA_TOP, "Colortable", COLTAB, Screen::Extra);
 }
 
-Screen M_HILFE(State& st) {
-  static const MenuItem items[] = {{"Info"}, {BACK_LABEL}};
-  switch (MENUSCREEN(st, "Hilfe", 350, SUBMENU_TOP, items)) {
-    case 1: M_INFO(st); return Screen::Hilfe;
-    case 2: return Screen::Main;
-    default: return Screen::End;
-  }
-}
+Screen M_HILFE(State& st) { return screen_menu(st, "Hilfe", SUBMENU_TOP, "Info", M_INFO, Screen::Hilfe); }
 
 void M_INFO(State& st) {
   kit::Kit& k = st.kit;

@@ -70,13 +70,6 @@ void dt_from_factor(State& st, std::int16_t mode) {
   if (mode == 4) divide_into(o.DTCONST, o.TMULTIA, largest_acceleration(st));
 }
 
-// Keeps a cadence's rate in simulated time and its place within the interval when dt changes.
-void refit(real per_second, real dt, std::int32_t& steps, std::int32_t& counter) {
-  const std::int32_t fresh = cadence_steps(per_second, dt);
-  counter = rescale_counter(counter, fresh, steps);
-  steps = fresh;
-}
-
 // The third item: dt or, with the special input on, the rule's factor.
 void edit_step(State& st) {
   OPTIONSREC& o = st.OPTIONS;
@@ -89,8 +82,7 @@ void edit_step(State& st) {
     t.DT = o.DTCONST;
   }
   for (std::int16_t m = 2; m <= 4; ++m) derive_factor(st, m);
-  refit(o.PIXELSPERSEC, t.DT, o.PIXELSTEPS, t.PIXELCOUNT);
-  refit(o.LOGSPERSEC, t.DT, o.LOGSTEPS, t.LOGCOUNT);
+  refit_cadences(st);
 }
 
 }  // namespace
@@ -119,10 +111,7 @@ Screen M_RECHEN(State& st) {
 // Changes neither dt nor the step counts: the first step under the new rule computes the next dt
 // from the factor derived here.
 Screen M_DT(State& st) {
-  std::array<MenuItem, RULES.size() + 1> items;
-  for (std::size_t i = 0; i < RULES.size(); ++i) items[i].label = RULES[i].rule_label;
-  items.back().label = BACK_LABEL;
-  const int choice = MENUSCREEN(st, "dt proportional zu ...", 270, SUBMENU_TOP, items);
+  const int choice = row_menu(st, "dt proportional zu ...", 270, RULES, &Rule::rule_label);
   if (choice == 0) return Screen::End;
   if (choice <= static_cast<int>(RULES.size())) {
     st.OPTIONS.DTMODE = static_cast<std::int16_t>(choice);

@@ -181,6 +181,13 @@ void refit_cadence(std::int32_t& steps, std::int32_t& counter, real per_second, 
 }
 }  // namespace
 
+void refit_cadences(State& st) {
+  OPTIONSREC& o = st.OPTIONS;
+  TEMPREC& t = st.TEMP;
+  refit_cadence(o.PIXELSTEPS, t.PIXELCOUNT, o.PIXELSPERSEC, t.DT);
+  refit_cadence(o.LOGSTEPS, t.LOGCOUNT, o.LOGSPERSEC, t.DT);
+}
+
 void MAKET(State& st) {
   OPTIONSREC& o = st.OPTIONS;
   TEMPREC& t = st.TEMP;
@@ -197,8 +204,7 @@ void MAKET(State& st) {
     default:
       return;
   }
-  refit_cadence(o.PIXELSTEPS, t.PIXELCOUNT, o.PIXELSPERSEC, t.DT);
-  refit_cadence(o.LOGSTEPS, t.LOGCOUNT, o.LOGSPERSEC, t.DT);
+  refit_cadences(st);
 }
 
 // --- the integration step -------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "rtl/keys.h"
 #include "sim/files.h"
 #include "sim/menu.h"
+#include "sim/modes.h"
 #include "sim/physics.h"
 #include "sim/program_run.h"
 
@@ -17,11 +18,6 @@ namespace sim::SIM_NS {
 namespace {
 
 constexpr std::uint8_t kBlank = ' ';
-
-struct ModeSize {
-  std::int16_t width, height;  // pixels
-};
-constexpr ModeSize kModes[] = {{800, 600}, {1024, 768}, {1280, 1024}, {1600, 1200}};
 
 // A stopped run is paced by SHOWCYCLE arctangents counted with the panel counter, which is
 // left at SHOWCYCLE (at 1 when that is below 1) so the first running pass draws the panel.
@@ -48,12 +44,8 @@ void report_and_close(State& st, const char* line) {
 void GI(State& st) {
   OPTIONSREC& o = st.OPTIONS;
   o.XOFFSET = 0;
-  if (o.RESOLUTION >= 1 && o.RESOLUTION <= 4) {
-    const ModeSize m = kModes[o.RESOLUTION - 1];
-    o.SCREENW = m.width;
-    o.SCREENH = m.height;
-    o.XOFFSET = static_cast<std::int16_t>((o.SCREENW - 800) / 2);
-  }
+  if (o.RESOLUTION >= 1 && o.RESOLUTION <= static_cast<int>(SCREEN_MODES.size()))
+    set_screen_size(o, o.RESOLUTION);
   if (!st.kit.INITGRAPHIX(255, 2)) throw GraphicsUnavailable("no display can be used");
   if (!st.kit.SETMODEGRAPHIX(800, 600, 256))
     throw GraphicsUnavailable("the 800x600 menu mode cannot be set");

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "sim/motion.h"
+
 namespace sim::SIM_NS {
 
 namespace {
@@ -58,14 +60,7 @@ void install_builtin_scenario(State& st) {
     const BuiltinBody& s = table[k];
     BODY& b = st.OBJECTS[k + 1];
     b.NAME = s.name;
-    b.VX = s.vx;
-    b.VY = s.vy;
-    b.X = s.x;
-    b.Y = s.y;
-    if constexpr (DIM == 3) {
-      b.VZ = s.vz;
-      b.Z = s.z;
-    }
+    set_working_state(b, s.vx, s.vy, s.vz, s.x, s.y, s.z);
     b.MASS = s.mass;
     b.COLOR = s.color;
     b.AUX = 0;

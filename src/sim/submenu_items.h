@@ -1,10 +1,13 @@
-// What the sub-menu screens share: the panel top, the band geometry, the "zurück" label and the
-// label of a switch.
+// What the sub-menu screens share: the panel top, the band geometry, the "zurück" label, the
+// label of a switch and the menu of a table's rows.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "sim/dim.h"
+#include "sim/menu.h"
 
 namespace sim::SIM_NS {
 
@@ -18,6 +21,16 @@ constexpr int band_top(int k, int top = SUBMENU_TOP) { return top + 40 * (k - 1)
 
 inline std::string switch_label(boolean flag, std::string_view on, std::string_view off) {
   return std::string(flag ? on : off);
+}
+
+// One item per row of `rows`, labelled by its `label`, then "zurück"; MENUSCREEN's choice.
+template <class Row, std::size_t N>
+int row_menu(State& st, std::string_view title, int title_x, const std::array<Row, N>& rows,
+             const char* Row::*label) {
+  std::array<MenuItem, N + 1> items;
+  for (std::size_t i = 0; i < N; ++i) items[i].label = rows[i].*label;
+  items.back().label = BACK_LABEL;
+  return MENUSCREEN(st, title, title_x, SUBMENU_TOP, items);
 }
 
 }  // namespace sim::SIM_NS

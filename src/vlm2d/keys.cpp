@@ -1,41 +1,30 @@
-// The keyboard commands of vlm2d. Index: the screen helpers; the view commands (shift, turn,
-// Home and End, O); zoom and scale; restart; the dispatch and the reading of a key. The
-// dialogues in the message line are the shared ones of message_line.h.
+// The keyboard commands that only vlm2d has. Index: the view commands (shift, turn, Home and
+// End, O); zoom and scale; restart; the key table. The reading of a key, the commands both
+// programs hold alike and the dialogues in the message line are the shared ones of
+// key_dispatch.h and message_line.h.
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "rtl/io_error.h"
 #include "rtl/keys.h"
 #include "rtl/numtext.h"
 #include "sim/bounds.h"
 #include "sim/cache.h"
-#include "sim/log.h"
-#include "sim/physics.h"
+#include "sim/key_dispatch.h"
+#include "sim/message_line.h"
 #include "sim/program.h"
 #include "sim/turn.h"
 #include "sim/view.h"
-#include "vlm2d/message_line.h"
 
 namespace sim::SIM_NS {
 
 namespace {
 
 constexpr std::uint8_t kBlank = ' ';
-const MessageLine& kLine = kPlanarLine;
-
-// --- screen helpers
-
-void clear(State& st) { st.kit.BAR(0, 0, st.kit.GETMAXX(), st.kit.GETMAXY(), st.OPTIONS.BGCOLOR); }
-
-void redraw(State& st) {
-  clear(st);
-  RESTORECACHE(st);
-}
 
 // The tail of every view key.
 void view_change(State& st) {
-  redraw(st);
+  redraw_screen(st);
   st.TEMP.LASTKEY = kBlank;
 }
 
@@ -91,23 +80,13 @@ void turn_back(State& st, bool and_shift_back) {
 
 // The shift is made once: the body stands on the middle pixel and moves on from there.
 void center_on_body(State& st) {
-  const int k = prompt_body(st, kLine, "choose object for center: ");
-  if (k == 0) return;
-  clear(st);
-  const BODY& b = st.OBJECTS[k];
-  st.TEMP.MESSAGE = "center " + b.NAME;
-  const real cx = b.X, cy = b.Y;
+  const BODY* b = choose_centre_body(st);
+  if (!b) return;
+  const real cx = b->X, cy = b->Y;
   shift(st, &BODY::X, &POINT2::X, cx);
   shift(st, &BODY::Y, &POINT2::Y, cy);
   RESTORECACHE(st);
   st.TEMP.LASTKEY = kBlank;
-}
-
-void choose_info_body(State& st) {
-  const int k = prompt_body(st, kLine, "choose object for view info: ");
-  if (k == 0) return;
-  st.OPTIONS.INFOOBJ = static_cast<std::int16_t>(k);
-  st.TEMP.MESSAGE = "view info about " + st.OBJECTS[k].NAME;
 }
 
 // --- zoom
@@ -120,7 +99,7 @@ real metres_per_pixel(real zoom) {
 
 void set_zoom(State& st, real zoom) {
   st.OPTIONS.ZOOM = zoom;
-  redraw(st);
+  redraw_screen(st);
   st.TEMP.MESSAGE = rtl::real_text(metres_per_pixel(zoom), 12) + " [m/pixel]";
   st.TEMP.LASTKEY = kBlank;
 }
@@ -135,28 +114,21 @@ void scale_zoom(State& st, real factor) {
 // --- restart: STARTED stays false, as INIT leaves it
 
 void restart(State& st) {
-  st.TEMP.LASTKEY = kBlank;
-  INIT(st);
-  st.TEMP.MESSAGE = "restart";
-  try {
-    INITLOG(st);
-  } catch (const rtl::IoError& e) {
-    st.TEMP.MESSAGE = e.report();  // the run goes on without a log
-  }
-  redraw(st);
+  reset_run(st);
+  redraw_screen(st);
 }
 
-// --- dispatch
+}  // namespace
 
-void extended_command(State& st, std::uint8_t scan) {
+// --- the key table
+
+void extended_key_command(State& st, std::uint8_t scan) {
   if (scan == rtl::kScanHome) turn_back(st, true);
   if (scan == rtl::kScanEnd) turn_back(st, false);
 }
 
-void command(State& st, std::uint8_t key) {
+void key_command(State& st, std::uint8_t letter) {
   OPTIONSREC& o = st.OPTIONS;
-  TEMPREC& t = st.TEMP;
-  const std::uint8_t letter = (key >= 'a' && key <= 'z') ? key - ('a' - 'A') : key;
   switch (letter) {
     case '1': turn_view(st, o.TURNSTEP); break;
     case '3': turn_view(st, -o.TURNSTEP); break;
@@ -164,55 +136,21 @@ void command(State& st, std::uint8_t key) {
     case '4': move_view(st, &BODY::X, &POINT2::X, -o.MOVESTEP); break;
     case '8': move_view(st, &BODY::Y, &POINT2::Y, o.MOVESTEP); break;
     case '2': move_view(st, &BODY::Y, &POINT2::Y, -o.MOVESTEP); break;
-    case 'Z': set_zoom(st, prompt_real(st, kLine, "enter new zoom:", value_text(o.ZOOM))); break;
+    case 'Z': set_zoom(st, prompt_real(st, "enter new zoom:", value_text(o.ZOOM))); break;
     case '+': scale_zoom(st, 2); break;
     case '-': scale_zoom(st, 0.5L); break;
+    // The plane blanks LASTKEY after M and A; vlm3d leaves the key standing there.
     case 'M':
-      o.MOVESTEP = prompt_real(st, kLine, "enter new movestep-size:", value_text(o.MOVESTEP));
-      t.LASTKEY = kBlank;
+      o.MOVESTEP = prompt_real(st, "enter new movestep-size:", value_text(o.MOVESTEP));
+      st.TEMP.LASTKEY = kBlank;
       break;
     case 'A':
-      o.TURNSTEP = prompt_real(st, kLine, "enter new turnstep-size:", value_text(o.TURNSTEP));
-      t.LASTKEY = kBlank;
+      o.TURNSTEP = prompt_real(st, "enter new turnstep-size:", value_text(o.TURNSTEP));
+      st.TEMP.LASTKEY = kBlank;
       break;
     case 'O': center_on_body(st); break;
-    case 'V': choose_info_body(st); break;
-    case 'L': switch_log(st); break;
-    case 'P':
-      o.PANEL = o.PANEL ? 0 : 1;
-      redraw(st);
-      t.LASTKEY = kBlank;
-      break;
-    case 'S':
-      o.STOPPED = o.STOPPED ? 0 : 1;
-      t.LASTKEY = kBlank;
-      t.MESSAGE = o.STOPPED ? "stop" : "start";
-      break;
     case 'R': restart(st); break;
-    case 'C':
-      clear(st);
-      t.LASTKEY = kBlank;
-      t.MESSAGE = "clear";
-      RESTORECACHE(st);
-      break;
-    case 'B': screenshot(st, kLine); break;
-    case 'T': time_check(st, kLine); break;
-    case 'E': energy_checks(st, kLine); break;
     default: break;
-  }
-}
-
-}  // namespace
-
-void KEYCHECK(State& st) {
-  if (!st.kit.KEYPRESSED()) return;
-  std::uint8_t& key = st.TEMP.LASTKEY;
-  key = st.kit.READKEY();
-  if (key == 0) {
-    key = st.kit.READKEY();
-    extended_command(st, key);
-  } else if (key <= 'z') {
-    command(st, key);
   }
 }
 

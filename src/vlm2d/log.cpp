@@ -1,11 +1,8 @@
 // The log file of vlm2d: its header, always with 26-wide numbers, and for every logged step one
 // line of seven fields per body, in the absolute frame.
-#include <string>
-
-#include "rtl/numtext.h"
-#include "sim/bounds.h"
 #include "sim/log.h"
-#include "vlm2d/log_text.h"
+#include "sim/bounds.h"
+#include "sim/log_text.h"
 #include "vlm2d/plane.h"
 
 namespace sim::SIM_NS {
@@ -21,9 +18,7 @@ void INITLOG(State& st) { create_log(st, kWidth); }
 void LOGFILE(State& st) {
   if (!log_due(st)) return;
   const PlanarBack back(st);
-  const std::string step = rtl::int_text(st.TEMP.STEPNO);
-  const std::string time = rtl::real_text(st.TEMP.TIME, kWidth);
-  std::string line;
+  StepLines lines(st, kWidth);
   const int n = body_count(st);
   for (int i = 1; i <= n; ++i) {
     const BODY& b = st.OBJECTS[i];
@@ -31,10 +26,7 @@ void LOGFILE(State& st) {
     back.to_absolute(b.X, b.Y, x, y);
     real vx = b.VX, vy = b.VY;
     back.turn_back(vx, vy);
-    line.clear();
-    line.append(step).append(kLogSeparator).append(time).append(kLogSeparator).append(b.NAME);
-    for (real v : {x, y, vx, vy}) line.append(kLogSeparator).append(rtl::real_text(v, kWidth));
-    write_log_line(st, line);
+    lines.write(b, {x, y, vx, vy});
   }
 }
 

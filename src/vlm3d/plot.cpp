@@ -1,45 +1,17 @@
 // Plotting in the perspective view: the redraw of the trail ring and the per-step plot.
-#include "sim/bounds.h"
 #include "sim/cache.h"
+#include "sim/trail_plot.h"
 #include "vlm3d/frame.h"
 
 namespace sim::SIM_NS {
 
-// Index order, so where two points share a pixel the higher entry shows.
-void RESTORECACHE(State& st) {
-  const Projector projector(st);
-  const int n = body_count(st);
-  const std::int32_t size = ring_size(st);
-  std::int32_t sx = 0, sy = 0;
-  bool onscreen = st.TEMP.ONSCREEN != 0;
-  int j = 1;
-  for (std::int32_t i = 1; i <= size; ++i) {
-    if (j > n) j = 1;
-    const POINT3& p = st.CACHE[i];
-    onscreen = projector.project(p.X, p.Y, p.Z, sx, sy);
-    if (onscreen) st.kit.PUTPIXEL(sx, sy, st.OBJECTS[j].COLOR);
-    ++j;
-  }
-  st.TEMP.ONSCREEN = onscreen;
-}
+void RESTORECACHE(State& st) { plot_ring(st, Projector(st)); }
 
 // Every snapshot that is plotted is cached, whether or not its points are drawable.
 void SCREEN(State& st) {
-  if (st.TEMP.PIXELCOUNT != st.OPTIONS.PIXELSTEPS && !st.OPTIONS.ALLPIXEL) {
-    st.TEMP.PIXELCOUNT = count_up(st.TEMP.PIXELCOUNT);
-    return;
-  }
-  st.TEMP.PIXELCOUNT = 1;
+  if (!plot_due(st)) return;
   WRITECACHE(st);
-  const Projector projector(st);
-  const int n = body_count(st);
-  bool onscreen = st.TEMP.ONSCREEN != 0;
-  for (int i = 1; i <= n; ++i) {
-    BODY& b = st.OBJECTS[i];
-    onscreen = projector.project(b.X, b.Y, b.Z, b.SX, b.SY);
-    if (onscreen) st.kit.PUTPIXEL(b.SX, b.SY, b.COLOR);
-  }
-  st.TEMP.ONSCREEN = onscreen;
+  plot_bodies(st, Projector(st));
 }
 
 }  // namespace sim::SIM_NS

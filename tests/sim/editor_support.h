@@ -35,11 +35,7 @@ inline void fertig(SimWorld& w) { w.display.click(400, 320); }
 
 // A fresh folder and world: the menu mode, a constant time step of 1 s, a log in the folder, and
 // two bodies at rest apart from each other.
-struct EditorWorld {
-  testing_support::ScratchDir dir;
-  SimWorld w;
-  State& st = w.st;
-
+struct EditorWorld : testing_support::FolderWorld {
   EditorWorld() {
     w.menu_mode();
     OPTIONSREC& o = st.OPTIONS;

@@ -44,11 +44,7 @@ P point(real x, real y, real z) {
 
 real file_x(const Bytes& b, std::size_t r) { return rtl::get_extended(&b[(r - 1) * kPoint]); }
 
-struct CacheFile : ::testing::Test {
-  testing_support::ScratchDir dir;
-  testing_support::SimWorld w;
-  State& st = w.st;
-
+struct CacheFile : ::testing::Test, testing_support::FolderWorld {
   // Three bodies: a ring of 99999 entries, entry i at (i, -i, 0.5).
   void SetUp() override {
     st.OPTIONS.NUMOBJ = 3;

@@ -34,11 +34,7 @@ Bytes body_image(BODY& b) {
   return out;
 }
 
-struct ScenarioFile : ::testing::Test {
-  testing_support::ScratchDir dir;
-  testing_support::SimWorld w;
-  State& st = w.st;
-
+struct ScenarioFile : ::testing::Test, testing_support::FolderWorld {
   void SetUp() override {
     st.OPTIONS.NUMOBJ = 10;
     for (int i = 1; i <= 10; ++i) {

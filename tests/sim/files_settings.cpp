@@ -110,11 +110,7 @@ Bytes options_image(OPTIONSREC& o) {
   return b;
 }
 
-struct SettingsFile : ::testing::Test {
-  testing_support::ScratchDir dir;
-  testing_support::SimWorld w;
-  State& st = w.st;
-};
+struct SettingsFile : ::testing::Test, testing_support::FolderWorld {};
 
 }  // namespace
 

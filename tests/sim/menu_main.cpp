@@ -31,10 +31,7 @@ constexpr int POINT_BYTES = DIM == 3 ? 30 : 20;
 constexpr int SETTINGS_BYTES = DIM == 3 ? 2264 : 2194;
 
 // A program as its start-up leaves it: first settings, built-in bodies, reset, log, menu mode.
-struct MainMenuTest : ::testing::Test {
-  testing_support::ScratchDir dir;
-  testing_support::SimWorld w;
-  State& st = w.st;
+struct MainMenuTest : ::testing::Test, testing_support::FolderWorld {
   kit::HeadlessDisplay& d = w.display;
 
   void SetUp() override {

@@ -65,5 +65,12 @@ struct SimWorld {
   }
 };
 
+// A state whose working directory is a fresh folder while it lives, for the tests of files.
+struct FolderWorld {
+  ScratchDir dir;
+  SimWorld w;
+  sim::SIM_NS::State& st = w.st;
+};
+
 }  // namespace testing_support
 #endif

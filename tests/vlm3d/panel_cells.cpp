@@ -131,6 +131,9 @@ TEST(Panel, RunningFiresEveryCyclethPassAndZeroNever) {
   for (int i = 0; i < 10; ++i) SHOW(w.st);
   EXPECT_EQ(w.kit.GETPIXEL(10, 25), kBg);
   EXPECT_EQ(w.st.TEMP.SHOWCOUNT, 11);
+  w.st.TEMP.SHOWCOUNT = 2147483647;  // a counter at the top of its range wraps around
+  SHOW(w.st);
+  EXPECT_EQ(w.st.TEMP.SHOWCOUNT, -2147483647 - 1);
 }
 
 TEST(Panel, SwitchedOffDrawsNothingButKeepsCounting) {
@@ -141,6 +144,17 @@ TEST(Panel, SwitchedOffDrawsNothingButKeepsCounting) {
   EXPECT_EQ(w.st.TEMP.SHOWCOUNT, 1);
   EXPECT_EQ(w.kit.GETPIXEL(10, 25), kBg);
   EXPECT_EQ(w.kit.GETPIXEL(10, 100), kBg);
+}
+
+// Whatever INFOOBJ holds, the panel never reads past the body table.
+TEST(Panel, AnInformationBodyOutsideTheTableShowsTheEmptyEntry) {
+  for (int infoobj : {-1, 1001, 32767}) {
+    PanelWorld w;
+    w.st.OPTIONS.INFOOBJ = static_cast<std::int16_t>(infoobj);
+    SHOW(w.st);
+    expect_cell_shows(w, 412, 5, "");              // no name
+    expect_cell_shows(w, 546, 5, " 0.000E+0000");  // no mass
+  }
 }
 
 }  // namespace

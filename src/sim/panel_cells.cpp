@@ -1,6 +1,9 @@
 // Text cells on the simulation screen.
-#include "vlm2d/cells.h"
+#include "sim/panel_cells.h"
 
+#include <algorithm>
+
+#include "rtl/numtext.h"
 #include "sim/bounds.h"
 #include "sim/log.h"
 
@@ -11,6 +14,8 @@ void draw_cell(State& st, int x1, int y1, int x2, int y2, int colour, const std:
   st.kit.BAR(xo + x1, y1, xo + x2, y2, colour);
   st.kit.OUTTEXT(st.MENUFONT, xo + x1, y1, text, kit::Kit::RGBCOLOR(0, 0, 0));
 }
+
+std::string cell_number(real v) { return rtl::real_text(v, 12); }
 
 std::string clock_text(const State& st) {
   std::uint16_t h, m, s, hs;
@@ -26,6 +31,10 @@ bool panel_fires(State& st) {
   }
   count = 1;
   return true;
+}
+
+const BODY& info_body(const State& st) {
+  return st.OBJECTS[std::clamp<int>(st.OPTIONS.INFOOBJ, 0, MAXOBJ)];
 }
 
 }  // namespace sim::SIM_NS

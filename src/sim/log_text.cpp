@@ -1,12 +1,10 @@
-// The parts of the log file that do not depend on its line layout.
-#include "vlm2d/log_text.h"
-
-#include <string>
+// The parts of the log file that do not depend on the dimension.
+#include "sim/log_text.h"
 
 #include "rtl/io_error.h"
 #include "rtl/numtext.h"
 #include "sim/bounds.h"
-#include "vlm2d/cells.h"
+#include "sim/panel_cells.h"
 
 namespace sim::SIM_NS {
 namespace {
@@ -45,7 +43,9 @@ void close_quietly(State& st) {
 
 }  // namespace
 
-void write_log_line(State& st, std::string_view line) { st.LOGTEXT.WRITELN(line.substr(0, kMaxLine)); }
+void write_log_line(State& st, std::string_view line) {
+  st.LOGTEXT.WRITELN(line.substr(0, kMaxLine));
+}
 
 void create_log(State& st, int width) {
   st.LOGTEXT.CLOSE();
@@ -66,6 +66,17 @@ bool log_due(State& st) {
   }
   count = 1;
   return st.LOGTEXT.is_open();
+}
+
+StepLines::StepLines(State& st, int width) : st_(st), width_(width) {
+  head_.append(rtl::int_text(st.TEMP.STEPNO)).append(kLogSeparator);
+  head_.append(rtl::real_text(st.TEMP.TIME, width)).append(kLogSeparator);
+}
+
+void StepLines::write(const BODY& b, std::initializer_list<real> values) {
+  line_.assign(head_).append(b.NAME);
+  for (real v : values) line_.append(kLogSeparator).append(rtl::real_text(v, width_));
+  write_log_line(st_, line_);
 }
 
 }  // namespace sim::SIM_NS
