@@ -7,6 +7,7 @@
 
 #include "rtl/io_error.h"
 #include "rtl/keys.h"
+#include "sim/bounds.h"
 #include "sim/files.h"
 #include "sim/menu.h"
 #include "sim/modes.h"
@@ -74,7 +75,7 @@ void EXITSAVES(State& st) {
 }
 
 void take_start_state(State& st) {
-  for (int i = 1; i <= st.OPTIONS.NUMOBJ; ++i) {
+  for (int i = 1; i <= body_count(st); ++i) {
     BODY& b = st.OBJECTS[i];
     b.VX0 = b.VX;
     b.VY0 = b.VY;
@@ -87,11 +88,15 @@ void take_start_state(State& st) {
 
 int run_program(State& st, void (*startup)(State&)) {
   try {
+    // Without a display the program must end before its start-up writes anything (the log is
+    // created before the graphics start); GI asks the kit again, which costs nothing then.
+    if (!st.kit.INITGRAPHIX(255, 2)) throw GraphicsUnavailable("no display can be used");
     startup(st);
     try {
       while (!st.OPTIONS.QUIT) PASS(st);
     } catch (const kit::QuitRequest&) {
-      // A closed window or a signal ends the run as "Beenden" does: the saves follow.
+      // A closed window or a signal ends the run as "Beenden" does, quit flag and saves alike.
+      st.OPTIONS.QUIT = 1;
     }
     EXITSAVES(st);
   } catch (const rtl::IoError& e) {

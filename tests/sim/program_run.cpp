@@ -68,6 +68,9 @@ TEST_F(ProgramRun, ClosingTheWindowEndsAsBeendenDoes) {
   w.display.close_window();
   EXPECT_EQ(run_program(w.st, test_startup), 0);
   expect_exit_files(w.st.OPTIONS.NUMOBJ);
+  testing_support::SimWorld reader;
+  load_settings(reader.st, settings_file_name());
+  EXPECT_TRUE(reader.st.OPTIONS.QUIT) << "the settings carry the quit flag as after Beenden";
 }
 
 TEST_F(ProgramRun, ClosingTheWindowDuringARunEndsAsBeendenDoes) {
@@ -99,6 +102,7 @@ TEST_F(ProgramRun, NoDisplayEndsWithOneLineAndCodeOneAndWritesNothing) {
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
   EXPECT_FALSE(fs::exists(scenario_file_name()));
   EXPECT_FALSE(fs::exists(cache_file_name()));
+  EXPECT_FALSE(fs::exists("test.log")) << "not even the log is created";
 }
 
 TEST_F(ProgramRun, ALogThatCannotBeCreatedAtStartEndsTheProgramWithItsError) {
