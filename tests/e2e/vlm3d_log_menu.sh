@@ -23,11 +23,10 @@ finish
 [[ $rc == 0 ]] || fail "exit code $rc"
 
 python3 - "$dir" <<'PY' || fail "log not in the complete style"
-import os, re, sys
-d = sys.argv[1]
-opt = open(os.path.join(d, "velmora.in3"), "rb").read()
-name = opt[251:251 + opt[250]].decode("cp437")
-lines = open(os.path.join(d, name), "rb").read().decode("cp437").split("\r\n")[:-1]
+import re, sys
+import checks
+_, log = checks.settings_and_log(sys.argv[1], "velmora.in3", name_at=250)
+lines = log.decode("cp437").split("\r\n")[:-1]
 body = lines[lines.index("</header>") + 2:]
 assert len(body) >= 10, "only %d log lines" % len(body)
 number = re.compile(r"[ -]\d\.\d{17}E[+-]\d{4}")

@@ -2,8 +2,12 @@
 # fresh folders under Xvfb on a free display and driven with xdotool; everything is cleaned up
 # on exit. Set `program` and `settings` before sourcing; the build folder is $1.
 # Gives: fail, fresh <name> [no-settings], start <dir>, click <x> <y>, key <keys...>, finish
-# (sets rc), and the variables build, run, work, wid.
+# (sets rc), check_sizes <dir> <file>=<bytes>..., the session pieces screenshot_and_quit <dir>,
+# close_running <dir> and start_without_settings <dir> <file>, and the variables build, run,
+# work, wid.
+# The python checks the sessions share (checks.py beside this file) are importable.
 set -euo pipefail
+export PYTHONPATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)${PYTHONPATH:+:$PYTHONPATH}"
 build=$(cd "$1" && pwd)
 run="$build/run"
 for f in "$program" fontsvga.fnt font6.fnt "$settings"; do
@@ -27,6 +31,15 @@ export DISPLAY=":$n"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 fail() { echo "FAIL: $*"; exit 1; }
+
+# Each named file in the folder has the given size in bytes.
+check_sizes() {
+  local dir=$1 entry
+  shift
+  for entry in "$@"; do
+    [[ $(stat -c %s "$dir/${entry%%=*}") == "${entry#*=}" ]] || fail "${entry%%=*} size"
+  done
+}
 
 # A fresh folder holding what the run folder gives a person.
 fresh() {
@@ -53,4 +66,38 @@ finish() {
   for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
   wait "$app_pid" || rc=$?
   app_pid=""
+}
+
+# A screenshot with B and Enter, Esc, then "Beenden" from the main menu: the program ends with 0.
+screenshot_and_quit() {
+  key b Return
+  sleep 0.5
+  key Escape
+  sleep 1
+  click 300 520        # "Beenden"
+  finish
+  [[ "$rc" == 0 ]] || fail "exit code $rc after Beenden: $(cat "$1/stderr.txt")"
+}
+
+# A run started from the main menu whose window is closed: the program ends with 0.
+close_running() {
+  start "$1"
+  click 300 100        # "Simulation starten"
+  key s
+  sleep 2
+  "$build/close_window" "$wid"
+  finish
+  [[ "$rc" == 0 ]] || fail "exit code $rc after closing the window: $(cat "$1/stderr.txt")"
+}
+
+# A start in a folder without the settings: exit code 2, one line "Runtime error 2...", and the
+# named file is not written.
+start_without_settings() {
+  local dir=$1
+  rc=0
+  (cd "$dir" && "$run/$program" 2>"$dir/stderr.txt") || rc=$?
+  [[ "$rc" == 2 ]] || fail "exit code $rc without settings"
+  [[ $(wc -l <"$dir/stderr.txt") == 1 ]] || fail "more than one line: $(cat "$dir/stderr.txt")"
+  grep -q '^Runtime error 2' "$dir/stderr.txt" || fail "report: $(cat "$dir/stderr.txt")"
+  [[ ! -e "$dir/$2" ]] || fail "wrote files without settings"
 }

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -35,6 +37,12 @@ class ScratchDir {
 };
 
 inline std::string run_file(const std::string& name) { return std::string(VLM_RUN_DIR) + "/" + name; }
+
+// A file's bytes as they stand; empty when it cannot be read.
+inline std::string file_text(const std::filesystem::path& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 }  // namespace testing_support
 

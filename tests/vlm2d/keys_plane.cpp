@@ -6,7 +6,6 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "rtl/numtext.h"
 #include "sim/log.h"
@@ -15,25 +14,18 @@
 #include "sim/program.h"
 #include "sim/program_world.h"
 #include "sim/view.h"
+#include "support/key_table.h"
 
 using namespace sim::d2;
 using namespace std::string_literals;
 using testing_support::RunWorld;
+using testing_support::add_both_cases;
+using testing_support::erase;
+using testing_support::KeyCase;
 
 namespace {
 
-// A pre-filled number text fills the field: it takes new characters only after deletions.
-const std::string erase(26, '\b');
-
 const real c = std::cos(0.1L), s = std::sin(0.1L);  // TURNSTEP 0.1; body 1 stands at (0, −100)
-
-struct KeyCase {
-  const char* name;
-  std::string script;     // the key and whatever a prompt or question reads after it
-  std::uint8_t lastkey;   // LASTKEY when the command ends
-  const char* message;    // MESSAGE afterwards; "before" when unchanged
-  void (*check)(const State&) = nullptr;
-};
 
 void expect_origin(const State& st, real x, real y) {
   EXPECT_EQ(st.TEMP.VIEWORIGIN.X, x);
@@ -75,7 +67,8 @@ std::vector<KeyCase> key_cases() {
          EXPECT_EQ(st.OPTIONS.MOVESTEP, 2e11L);
        }},
   };
-  const std::vector<KeyCase> letters = {
+  std::vector<KeyCase> letters = testing_support::common_letter_cases();
+  letters.insert(letters.end(), {
       {"Z", "z" + erase + "2\r", ' ', " 5.000E-0001 [m/pixel]", [](const State& st) {
          EXPECT_EQ(st.OPTIONS.ZOOM, 2);
          EXPECT_EQ(st.OPTIONS.MOVESTEP, 1e11L) << "Z leaves the move step";
@@ -90,14 +83,6 @@ std::vector<KeyCase> key_cases() {
          EXPECT_EQ(st.CACHE[2].X, 0) << "the trail moves along";
        }},
       {"V", "v3\r", 'v', "view info about Objekt 3", [](const State& st) { EXPECT_EQ(st.OPTIONS.INFOOBJ, 3); }},
-      {"L", "l", ' ', "logfile on", [](const State& st) {
-         EXPECT_TRUE(st.OPTIONS.LOGON);
-         EXPECT_EQ(st.TEMP.LOGCOUNT, 1);
-         EXPECT_EQ(st.OPTIONS.LOGSTEPS, 278);  // Round(1 / (1e-6 · 3600))
-       }},
-      {"P", "p", ' ', "before", [](const State& st) { EXPECT_FALSE(st.OPTIONS.PANEL); }},
-      {"S", "s", ' ', "start", [](const State& st) { EXPECT_FALSE(st.OPTIONS.STOPPED); }},
-      {"C", "c", ' ', "clear"},
       {"T", "tJN\rn", 'n', "use time-check (j/n):", [](const State& st) {
          EXPECT_FALSE(st.OPTIONS.TCHECK);
          EXPECT_EQ(st.TEMP.TSTOP, 77);
@@ -106,25 +91,14 @@ std::vector<KeyCase> key_cases() {
          EXPECT_TRUE(st.OPTIONS.TCHECK);
          EXPECT_EQ(st.TEMP.TSTOP, 55);
        }},
-      {"E", "enn", 'n', "energy options are changed", [](const State& st) {
-         EXPECT_FALSE(st.OPTIONS.WCHECK);
-         EXPECT_FALSE(st.OPTIONS.WACTCHECK);
-         EXPECT_EQ(st.OPTIONS.WLIMIT, 0.01L);
-         EXPECT_EQ(st.OPTIONS.WACTLIMIT, 0.02L);
-       }},
       {"E yes", "ej" + erase + "5\rj" + erase + "7\r", 'j', "energy options are changed", [](const State& st) {
          EXPECT_TRUE(st.OPTIONS.WCHECK);
          EXPECT_TRUE(st.OPTIONS.WACTCHECK);
          EXPECT_EQ(st.OPTIONS.WLIMIT, 0.05L);
          EXPECT_EQ(st.OPTIONS.WACTLIMIT, 0.07L);
        }},
-  };
-  for (KeyCase k : letters) {
-    cases.push_back(k);
-    k.script[0] = static_cast<char>(k.script[0] - 32);
-    if (k.lastkey == 'v') k.lastkey = 'V';
-    cases.push_back(k);
-  }
+  });
+  add_both_cases(cases, letters);
   // Codes without a command stay in LASTKEY, extended keys as their scan code: the cursor keys
   // and PgUp/PgDn move nothing in the plane.
   for (std::uint8_t code : {'0', '5', '7', '9', 'x', 'Q', '{', '\x80', '\xff', '\r', '\x1b'})
@@ -154,12 +128,7 @@ class KeyTable : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTable, LeavesItsMessageAndLastKey) {
   KeyWorld w;
-  w.display.text(GetParam().script);
-  KEYCHECK(w.st);
-  EXPECT_TRUE(w.display.script_empty()) << "the command read exactly its keys";
-  EXPECT_EQ(w.st.TEMP.LASTKEY, GetParam().lastkey);
-  EXPECT_EQ(w.st.TEMP.MESSAGE, GetParam().message);
-  if (GetParam().check) GetParam().check(w.st);
+  testing_support::expect_key_case(w, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKeys, KeyTable, ::testing::ValuesIn(key_cases()));
@@ -306,13 +275,6 @@ TEST(Keys, OPutsTheBodyOnTheOriginPixel) {
   EXPECT_EQ(w.kit.GETPIXEL(399 + 130, 300 + 40), 3) << "body 1 at (130, −40) from body 3";
 }
 
-std::string slurp(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 TEST(Keys, RestartLeavesTheRunUnstartedWithAFreshLog) {
   KeyWorld w;
   w.st.OPTIONS.LOGON = 1;
@@ -333,7 +295,7 @@ TEST(Keys, RestartLeavesTheRunUnstartedWithAFreshLog) {
   EXPECT_EQ(w.st.OBJECTS[2].Y, 200);
   EXPECT_EQ(w.st.CACHE[99999].X, -130);
   w.st.LOGTEXT.CLOSE();
-  const std::string log = slurp("test.log");
+  const std::string log = testing_support::file_text("test.log");
   EXPECT_TRUE(log.ends_with("</header>\r\n\r\n")) << "only a new header";
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 4 * 3 + 7);
 

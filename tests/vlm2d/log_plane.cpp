@@ -4,41 +4,25 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "rtl/io_error.h"
 #include "sim/log.h"
 #include "sim/program_world.h"
+#include "support/logging.h"
 
 using namespace sim::d2;
 using testing_support::RunWorld;
 
 namespace {
 
-std::string slurp(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 const std::string kBody1Line =
     "1___ 0.00000000000000000E+0000___Objekt 1___ 0.00000000000000000E+0000___"
     "-1.00000000000000000E+0002___ 2.00000000000000000E+0001___-1.50000000000000000E+0001";
 
 struct LogWorld : RunWorld {
-  LogWorld() {
-    st.OPTIONS.LOGON = 1;
-    st.OPTIONS.LOGNAME = "run.log";
-    st.OPTIONS.LOGSTEPS = 1;
-    st.TEMP.LOGCOUNT = 1;
-  }
-  std::string text() {
-    st.LOGTEXT.CLOSE();
-    return slurp("run.log");
-  }
+  LogWorld() { testing_support::log_every_step(st); }
+  std::string text() { return testing_support::logged_text(st); }
 };
 
 class Style : public ::testing::TestWithParam<int> {};

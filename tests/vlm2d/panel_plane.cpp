@@ -5,39 +5,17 @@
 #include <string>
 
 #include "sim/program.h"
-#include "sim/program_world.h"
+#include "support/panel_world.h"
 
 using namespace sim::d2;
-using testing_support::RunWorld;
+using testing_support::expect_cell_shows;
+using testing_support::PanelWorld;
 
 namespace {
 
-constexpr int kBg = 100;  // the background of the test settings
+constexpr int kBg = testing_support::kPanelBg;
 constexpr int kColumns[] = {45, 195, 345, 495, 645};
 constexpr int kRows[] = {5, 30, 55};
-
-struct PanelWorld : RunWorld {
-  explicit PanelWorld(int width = 800, int height = 600) {
-    graphics(width, height);
-    st.OPTIONS.XOFFSET = static_cast<std::int16_t>((width - 800) / 2);
-    kit.BAR(0, 0, kit.GETMAXX(), kit.GETMAXY(), kBg);
-  }
-  int xo() const { return st.OPTIONS.XOFFSET; }
-};
-
-// The cell as it should look: its box, then the text at its corner, on a screen of its own.
-void expect_cell_shows(const PanelWorld& w, int x, int y, const std::string& text) {
-  testing_support::SimWorld ref;
-  ref.load_fonts();
-  ref.graphics();
-  ref.kit.BAR(0, 0, 799, 599, kBg);
-  ref.kit.BAR(10, 5, 120, 25, 7);
-  ref.kit.OUTTEXT(ref.st.MENUFONT, 10, 5, text, 0);
-  for (int dy = 0; dy <= 20; ++dy)
-    for (int dx = 0; dx <= 110; ++dx)
-      ASSERT_EQ(w.kit.GETPIXEL(w.xo() + x + dx, y + dy), ref.kit.GETPIXEL(10 + dx, 5 + dy))
-          << "cell at " << x << "," << y << " should show \"" << text << "\"";
-}
 
 class PanelGeometry : public ::testing::TestWithParam<std::pair<int, int>> {};
 

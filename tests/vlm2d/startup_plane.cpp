@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "rtl/io_error.h"
 #include "sim/files.h"
@@ -25,13 +23,6 @@ struct StartWorld : testing_support::SimWorld {
   }
 };
 
-std::string slurp(const std::filesystem::path& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 const POINT2 kStart[3] = {{0, -100}, {134, 200}, {-130, -60}};
 
 TEST(Startup, FillsTheRingWithTheStartPositionsAndTheLogWithItsHeader) {
@@ -48,7 +39,7 @@ TEST(Startup, FillsTheRingWithTheStartPositionsAndTheLogWithItsHeader) {
   EXPECT_TRUE(w.st.OPTIONS.STOPPED);
   EXPECT_EQ(w.st.OBJECTS[2].Y0, 200);
   w.st.LOGTEXT.CLOSE();
-  const std::string log = slurp(w.st.OPTIONS.LOGNAME);
+  const std::string log = testing_support::file_text(w.st.OPTIONS.LOGNAME);
   EXPECT_TRUE(log.starts_with("<header>\r\n"));
   EXPECT_TRUE(log.ends_with("</header>\r\n\r\n"));
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 4 * 3 + 7);

@@ -7,31 +7,24 @@
 
 #include "sim/program.h"
 #include "sim/program_world.h"
+#include "support/key_table.h"
 
 using namespace sim::d3;
 using namespace std::string_literals;
 using testing_support::RunWorld;
+using testing_support::add_both_cases;
+using testing_support::erase;
+using testing_support::KeyCase;
 
 namespace {
 
 constexpr real kTol = 1e-15L;
-
-struct KeyCase {
-  const char* name;
-  std::string script;     // the key and whatever a prompt or question reads after it
-  std::uint8_t lastkey;   // LASTKEY when the command ends
-  const char* message;    // MESSAGE afterwards; "before" when unchanged
-  void (*check)(const State&) = nullptr;
-};
 
 void expect_point(const POINT3& p, real x, real y, real z) {
   EXPECT_NEAR(p.X, x, kTol);
   EXPECT_NEAR(p.Y, y, kTol);
   EXPECT_NEAR(p.Z, z, kTol);
 }
-
-// A pre-filled number text fills the field: it takes new characters only after deletions.
-const std::string erase(26, '\b');
 
 const real c = std::cos(0.1L), s = std::sin(0.1L);  // TURNSTEP 0.1
 
@@ -55,37 +48,19 @@ std::vector<KeyCase> key_cases() {
       {"+", "+", ' ', "angle:  5.333E-0001"},
       {"-", "-", ' ', "angle:  1.659E+0000"},
   };
-  const std::vector<KeyCase> letters = {
+  std::vector<KeyCase> letters = testing_support::common_letter_cases();
+  letters.insert(letters.end(), {
       {"O", "o10\r", ' ', "center Sonne"},
       {"V", "v3\r", 'v', "view info about Erde", [](const State& st) { EXPECT_EQ(st.OPTIONS.INFOOBJ, 3); }},
       {"Z", "z" + erase + "0.5\r", ' ', "angle:  5.000E-0001", [](const State& st) { EXPECT_EQ(st.OPTIONS.ANGLE, 0.5L); }},
       {"M", "m" + erase + "7\r", 'm', "enter new movestep-size:", [](const State& st) { EXPECT_EQ(st.OPTIONS.MOVESTEP, 7); }},
       {"A", "a" + erase + "0.25\r", 'a', "enter new turnstep-size:", [](const State& st) { EXPECT_EQ(st.OPTIONS.TURNSTEP, 0.25L); }},
-      {"L", "l", ' ', "logfile on", [](const State& st) {
-         EXPECT_TRUE(st.OPTIONS.LOGON);
-         EXPECT_EQ(st.TEMP.LOGCOUNT, 1);
-         EXPECT_EQ(st.OPTIONS.LOGSTEPS, 278);  // Round(1 / (1e-6 · 3600))
-       }},
-      {"P", "p", ' ', "before", [](const State& st) { EXPECT_FALSE(st.OPTIONS.PANEL); }},
-      {"S", "s", ' ', "start", [](const State& st) { EXPECT_FALSE(st.OPTIONS.STOPPED); }},
-      {"C", "c", ' ', "clear"},
       {"T", "tn", 'n', "use time-check (j/n):", [](const State& st) {
          EXPECT_FALSE(st.OPTIONS.TCHECK);
          EXPECT_EQ(st.TEMP.TSTOP, 77);
        }},
-      {"E", "enn", 'n', "energy options are changed", [](const State& st) {
-         EXPECT_FALSE(st.OPTIONS.WCHECK);
-         EXPECT_FALSE(st.OPTIONS.WACTCHECK);
-         EXPECT_EQ(st.OPTIONS.WLIMIT, 0.01L);
-         EXPECT_EQ(st.OPTIONS.WACTLIMIT, 0.02L);
-       }},
-  };
-  for (KeyCase k : letters) {
-    cases.push_back(k);
-    k.script[0] = static_cast<char>(k.script[0] - 32);
-    if (k.lastkey >= 'a' && k.lastkey <= 'z' && k.lastkey != 'n') k.lastkey -= 32;
-    cases.push_back(k);
-  }
+  });
+  add_both_cases(cases, letters);
   // Codes without a command stay in LASTKEY: digits 0 5 7 9, unused letters, 123 and above,
   // and extended keys outside the table (their scan code).
   for (std::uint8_t code : {'0', '5', '7', '9', 'x', 'Q', '{', '\x80', '\xff', '\r'})
@@ -102,12 +77,7 @@ TEST_P(KeyTable, LeavesItsMessageAndLastKey) {
   w.st.TEMP.MESSAGE = "before";
   w.st.TEMP.TSTOP = 77;
   w.st.OPTIONS.ANGLE = 1;
-  w.display.text(GetParam().script);
-  KEYCHECK(w.st);
-  EXPECT_TRUE(w.display.script_empty()) << "the command read exactly its keys";
-  EXPECT_EQ(w.st.TEMP.LASTKEY, GetParam().lastkey);
-  EXPECT_EQ(w.st.TEMP.MESSAGE, GetParam().message);
-  if (GetParam().check) GetParam().check(w.st);
+  testing_support::expect_key_case(w, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKeys, KeyTable, ::testing::ValuesIn(key_cases()));

@@ -4,23 +4,18 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 
 #include "rtl/io_error.h"
 #include "sim/log.h"
 #include "support/fixture.h"
+#include "support/logging.h"
 #include "vlm3d/view_world.h"
 
 using namespace sim::d3;
 
 namespace {
-
-std::string slurp(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 int open_descriptors() {
   return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
@@ -47,16 +42,10 @@ class Log : public testing::Test {
     b.X = -5.8698614e10L, b.Y = -1.9469953e10L, b.Z = -4.3089572e9L;
     b.MASS = 3.3022e23L;
     st.OPTIONS.LOGEASY = 1;
-    st.OPTIONS.LOGON = 1;
-    st.OPTIONS.LOGSTEPS = 1;
-    st.OPTIONS.LOGNAME = "run.log";
-    st.TEMP.LOGCOUNT = 1;
+    testing_support::log_every_step(st);
     st.TEMP.STEPNO = 1;
   }
-  std::string log_text() {
-    st.LOGTEXT.CLOSE();
-    return slurp("run.log");
-  }
+  std::string log_text() { return testing_support::logged_text(st); }
 
   testing_support::ScratchDir dir;
   testing_support::SimWorld w;
@@ -138,9 +127,9 @@ TEST_F(Log, ANewNameLeavesTheOldFileWithItsLines) {
   LOGFILE(st);
   st.OPTIONS.LOGNAME = "other.log";
   INITLOG(st);
-  EXPECT_EQ(slurp("run.log"), kMerkurHeader + kMerkurLine + "\r\n");
+  EXPECT_EQ(testing_support::file_text("run.log"), kMerkurHeader + kMerkurLine + "\r\n");
   st.LOGTEXT.CLOSE();
-  EXPECT_EQ(slurp("other.log"), kMerkurHeader);
+  EXPECT_EQ(testing_support::file_text("other.log"), kMerkurHeader);
 }
 
 TEST_F(Log, ALogThatCannotBeMadeStaysClosedAndTheRunGoesOnWithoutOne) {
@@ -148,7 +137,7 @@ TEST_F(Log, ALogThatCannotBeMadeStaysClosedAndTheRunGoesOnWithoutOne) {
   st.OPTIONS.LOGNAME = "no-such-folder/run.log";
   EXPECT_THROW(INITLOG(st), rtl::IoError);
   EXPECT_FALSE(st.LOGTEXT.is_open());
-  EXPECT_EQ(slurp("run.log"), kMerkurHeader);  // the old log was closed whole
+  EXPECT_EQ(testing_support::file_text("run.log"), kMerkurHeader);  // the old log was closed whole
   EXPECT_NO_THROW(LOGFILE(st));
   EXPECT_EQ(st.TEMP.LOGCOUNT, 1);
   EXPECT_FALSE(std::filesystem::exists("no-such-folder"));

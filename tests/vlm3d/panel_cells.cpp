@@ -6,47 +6,17 @@
 
 #include "rtl/numtext.h"
 #include "sim/program.h"
-#include "sim/program_world.h"
+#include "support/panel_world.h"
 
 using namespace sim::d3;
-using testing_support::RunWorld;
+using testing_support::expect_cell_shows;
+using testing_support::PanelWorld;
 
 namespace {
 
-constexpr int kBg = 100;  // the background of the test settings
+constexpr int kBg = testing_support::kPanelBg;
 constexpr int kColumns[] = {10, 144, 278, 412, 546, 680};
 constexpr int kRows[] = {5, 30, 55};
-
-struct PanelWorld : RunWorld {
-  explicit PanelWorld(int width = 800, int height = 600) {
-    graphics(width, height);
-    st.OPTIONS.XOFFSET = static_cast<std::int16_t>((width - 800) / 2);
-    kit.BAR(0, 0, kit.GETMAXX(), kit.GETMAXY(), kBg);
-  }
-  int xo() const { return st.OPTIONS.XOFFSET; }
-  bool has_ink(int x1, int y1, int x2, int y2) const {
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x)
-        if (kit.GETPIXEL(x, y) == 0) return true;
-    return false;
-  }
-};
-
-// The cell as it should look: its box, then the text at its corner, on a screen of its own.
-void expect_cell_shows(const PanelWorld& w, int x, int y, const std::string& text, int colour = 7,
-                       int x2_off = 110) {
-  testing_support::SimWorld ref;
-  ref.load_fonts();
-  ref.graphics();
-  ref.kit.BAR(0, 0, 799, 599, kBg);
-  ref.kit.BAR(10, 5, 10 + x2_off, 25, colour);
-  ref.kit.OUTTEXT(ref.st.MENUFONT, 10, 5, text, 0);
-  for (int dy = 0; dy <= 20; ++dy)
-    for (int dx = 0; dx <= x2_off; ++dx)
-      ASSERT_EQ(w.kit.GETPIXEL(w.xo() + x + dx, y + dy), ref.kit.GETPIXEL(10 + dx, 5 + dy))
-          << "cell at " << x << "," << y << " should show \"" << text << "\" (pixel " << dx << ","
-          << dy << ")";
-}
 
 class PanelGeometry : public ::testing::TestWithParam<std::pair<int, int>> {};
 
