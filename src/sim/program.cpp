@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "rtl/io_error.h"
+#include "rtl/guard.h"
 #include "rtl/keys.h"
 #include "sim/bounds.h"
 #include "sim/files.h"
@@ -33,11 +33,6 @@ void idle_delay(State& st) {
     if (count == cycle) return;
     ++count;
   }
-}
-
-void report_and_close(State& st, const char* line) {
-  st.kit.CLOSEGRAPHIX();
-  std::fprintf(stderr, "%s\n", line);
 }
 
 }  // namespace
@@ -87,28 +82,31 @@ void take_start_state(State& st) {
 }
 
 int run_program(State& st, void (*startup)(State&)) {
-  try {
-    // Without a display the program must end before its start-up writes anything (the log is
-    // created before the graphics start); GI asks the kit again, which costs nothing then.
-    if (!st.kit.INITGRAPHIX(255, 2)) throw GraphicsUnavailable("no display can be used");
-    startup(st);
-    try {
-      while (!st.OPTIONS.QUIT) PASS(st);
-    } catch (const kit::QuitRequest&) {
-      // A closed window or a signal ends the run as "Beenden" does, quit flag and saves alike.
-      st.OPTIONS.QUIT = 1;
-    }
-    EXITSAVES(st);
-  } catch (const rtl::IoError& e) {
-    report_and_close(st, e.report().c_str());
-    return e.code();
-  } catch (const GraphicsUnavailable& e) {
-    const std::string line = std::string("Graphics unavailable: ") + e.what();
-    report_and_close(st, line.c_str());
-    return 1;
-  }
-  st.kit.CLOSEGRAPHIX();
-  return 0;
+  return rtl::run_with_io_check(
+      [&st, startup] {
+        try {
+          // Without a display the program must end before its start-up writes anything (the
+          // log is created before the graphics start); GI asks the kit again, which costs
+          // nothing then.
+          if (!st.kit.INITGRAPHIX(255, 2)) throw GraphicsUnavailable("no display can be used");
+          startup(st);
+          try {
+            while (!st.OPTIONS.QUIT) PASS(st);
+          } catch (const kit::QuitRequest&) {
+            // A closed window or a signal ends the run as "Beenden" does, quit flag and saves
+            // alike.
+            st.OPTIONS.QUIT = 1;
+          }
+          EXITSAVES(st);
+        } catch (const GraphicsUnavailable& e) {
+          st.kit.CLOSEGRAPHIX();
+          std::fprintf(stderr, "Graphics unavailable: %s\n", e.what());
+          return 1;
+        }
+        st.kit.CLOSEGRAPHIX();
+        return 0;
+      },
+      [&st] { st.kit.CLOSEGRAPHIX(); });
 }
 
 }  // namespace sim::SIM_NS

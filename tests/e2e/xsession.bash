@@ -10,8 +10,9 @@ set -euo pipefail
 export PYTHONPATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)${PYTHONPATH:+:$PYTHONPATH}"
 build=$(cd "$1" && pwd)
 run="$build/run"
-for f in "$program" fontsvga.fnt font6.fnt "$settings"; do
-  [[ -f "$run/$f" ]] || { echo "missing $run/$f"; exit 1; }
+first="$build/first"  # the first settings as the build makes them, whatever a run left in $run
+for f in "$run/$program" "$run/fontsvga.fnt" "$run/font6.fnt" "$first/$settings"; do
+  [[ -f "$f" ]] || { echo "missing $f"; exit 1; }
 done
 
 work=$(mktemp -d "/tmp/$program-e2e-XXXXXX")
@@ -41,12 +42,12 @@ check_sizes() {
   done
 }
 
-# A fresh folder holding what the run folder gives a person.
+# A fresh folder holding what a fresh run folder gives a person.
 fresh() {
   local dir="$work/$1"
   mkdir -p "$dir"
   cp "$run/fontsvga.fnt" "$run/font6.fnt" "$dir/"
-  [[ "${2:-}" == no-settings ]] || cp "$run/$settings" "$dir/"
+  [[ "${2:-}" == no-settings ]] || cp "$first/$settings" "$dir/"
   echo "$dir"
 }
 

@@ -14,7 +14,7 @@ using namespace sim::SIM_NS;
 TEST(FirstSettings, LoadAndAgreeWithWhatStartUpDerives) {
   testing_support::SimWorld w;
   State& st = w.st;
-  ASSERT_NO_THROW(load_settings(st, testing_support::run_file(settings_file_name())))
+  ASSERT_NO_THROW(load_settings(st, testing_support::first_file(settings_file_name())))
       << "build the target first_settings";
   const OPTIONSREC& o = st.OPTIONS;
 

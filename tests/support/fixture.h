@@ -37,6 +37,10 @@ class ScratchDir {
 };
 
 inline std::string run_file(const std::string& name) { return std::string(VLM_RUN_DIR) + "/" + name; }
+// The first settings files as the build makes them, whatever a run left in the run folder.
+inline std::string first_file(const std::string& name) {
+  return std::string(VLM_FIRST_DIR) + "/" + name;
+}
 
 // A file's bytes as they stand; empty when it cannot be read.
 inline std::string file_text(const std::filesystem::path& name) {
