@@ -3,7 +3,7 @@
 # non-interactive; uses sudo when not run as root; installs only what is missing.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libgtest-dev libbenchmark-dev
-          console-setup-linux xvfb xdotool x11-apps x11-utils imagemagick python3)
+          console-setup-linux libx11-dev xvfb xdotool x11-apps x11-utils imagemagick python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,13 +2,15 @@
 // delivers input. The SDL backend is a real window; the headless one plays a test's script.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace kit {
 
 // One input event, already in the old runtime's terms.
 struct Event {
-  enum class Type { Key, PointerMove, ButtonDown, ButtonUp, Close };
+  // Close: the user asked the window to close. Lost: the window or the display went away.
+  enum class Type { Key, PointerMove, ButtonDown, ButtonUp, Close, Lost };
   Type type = Type::Key;
   std::uint8_t code = 0;  // Key: one keyboard code byte (an extended key is two events: 0, scan)
   int x = 0, y = 0;       // PointerMove: mode pixels
@@ -26,6 +28,16 @@ class Display {
   virtual bool poll(Event& e) = 0;
   // Blocks until an event comes. The headless backend throws when its script is empty.
   virtual Event wait() = 0;
+  // Waits at most `timeout_ms` for one event; false when none came. The headless backend never
+  // waits: it gives the script's next event, or false at once.
+  virtual bool wait_for(Event& e, int timeout_ms) = 0;
+  // True, with the event, when a Close or Lost is waiting anywhere among the events not yet
+  // taken; takes nothing, so the order of what is waiting is kept.
+  virtual bool end_pending(Event& e) = 0;
+  // Called when the connection to the display breaks. The process cannot go on after it: this
+  // is its last chance to save, and the backend ends the process with exit code 1 when it
+  // returns.
+  virtual void on_connection_lost(std::function<void(const char* cause)> last_words) = 0;
   // Moves the system pointer (the kit has clamped and placed it).
   virtual void warp_pointer(int x, int y) = 0;
   virtual void close() = 0;                       // back to "text mode"

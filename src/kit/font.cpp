@@ -19,11 +19,13 @@ namespace kit {
 namespace {
 
 constexpr std::size_t kHeaderBytes = 6 + 256;
+// The largest font file, and one byte more so that a longer file shows as too long.
+constexpr std::size_t kMostBytes = kHeaderBytes + 256 * 64 * 4 + 1;
 
 }  // namespace
 
 void Font::LOADFONT(const std::string& name) {
-  const std::vector<std::uint8_t> file = rtl::read_file(name);
+  const std::vector<std::uint8_t> file = rtl::read_file(name, kMostBytes);
   auto malformed = [&](const char* why) { return rtl::IoError(rtl::kReadPastEnd, name, why); };
   if (file.size() < kHeaderBytes || std::memcmp(file.data(), "VFNT", 4) != 0)
     throw malformed("not a font file");

@@ -36,6 +36,11 @@ HeadlessDisplay& HeadlessDisplay::close_window() {
   return *this;
 }
 
+HeadlessDisplay& HeadlessDisplay::lose_window() {
+  script_.push_back({Event::Type::Lost, 0, 0, 0});
+  return *this;
+}
+
 bool HeadlessDisplay::poll(Event& e) {
   if (script_.empty()) return false;
   e = script_.front();
@@ -48,6 +53,21 @@ Event HeadlessDisplay::wait() {
   Event e = script_.front();
   script_.pop_front();
   return e;
+}
+
+bool HeadlessDisplay::wait_for(Event& e, int) {
+  ++timed_waits;
+  return poll(e);
+}
+
+bool HeadlessDisplay::end_pending(Event& e) {
+  for (const Event& s : script_) {
+    if (s.type == Event::Type::Close || s.type == Event::Type::Lost) {
+      e = s;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace kit

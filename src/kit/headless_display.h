@@ -26,6 +26,7 @@ class HeadlessDisplay : public Display {
   HeadlessDisplay& release();
   HeadlessDisplay& click(int x, int y);             // move, press, release
   HeadlessDisplay& close_window();
+  HeadlessDisplay& lose_window();                   // the window destroyed by another client
   bool script_empty() const { return script_.empty(); }
   std::size_t events_left() const { return script_.size(); }
 
@@ -39,6 +40,16 @@ class HeadlessDisplay : public Display {
   void present(std::span<const std::uint8_t>, int, int, bool, int, int) override { ++presents; }
   bool poll(Event& e) override;
   Event wait() override;
+  bool wait_for(Event& e, int timeout_ms) override;
+  bool end_pending(Event& e) override;
+  void on_connection_lost(std::function<void(const char*)> last_words) override {
+    last_words_ = std::move(last_words);
+  }
+  // What the SDL backend does when the display's connection breaks, short of ending the process.
+  void lose_connection() {
+    if (last_words_) last_words_("the connection to the display was lost");
+  }
+  int timed_waits = 0;      // how often the kit waited with a timeout
   void warp_pointer(int, int) override {}
   void close() override { closed = true; }
   // Tests see every scripted event at once; a benchmark sets `paced` to ask as a window would.
@@ -47,6 +58,7 @@ class HeadlessDisplay : public Display {
 
  private:
   std::deque<Event> script_;
+  std::function<void(const char*)> last_words_;
   PollPacer pacer_{2'000'000};
 };
 

@@ -19,6 +19,8 @@ struct KeyPress {
   char letter = 0;       // Letter: 'a' to 'z'
   bool ctrl = false;
   bool numlock = false;  // with NumLock on, the keypad types digits (text input) instead
+  bool alt = false;
+  bool super = false;    // the Windows or Command key
 };
 
 // No code, one code, or an extended key's 0 and scan code.
@@ -28,5 +30,10 @@ struct KeyCodes {
 };
 
 KeyCodes map_key(const KeyPress& key);
+
+// Whether a character of the text that `key` typed is delivered. With Ctrl, Alt or the Super key
+// held, a letter or digit is a shortcut the old keyboard gave as a code no command knows, never
+// the plain letter; other characters (AltGr's @, say) are typed as usual.
+bool keeps_text(const KeyPress& key, char c);
 
 }  // namespace kit

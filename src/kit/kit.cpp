@@ -41,6 +41,7 @@ bool Kit::SETMODEGRAPHIX(int width, int height, int colours) {
   width_ = width;
   height_ = height;
   fb_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  shown_frame_.clear();  // the new mode's window shows nothing yet
   area_x1_ = 0;
   area_y1_ = 0;
   area_x2_ = GETMAXX();
@@ -55,6 +56,7 @@ void Kit::CLOSEGRAPHIX() {
   graphics_ = false;
   width_ = height_ = 0;
   fb_.clear();
+  shown_frame_.clear();
 }
 
 Rgb Kit::palette(std::uint8_t index) {
@@ -106,7 +108,13 @@ void Kit::present(bool force) {
   // the picture never takes more than about a tenth of a running simulation's time.
   const std::int64_t interval = std::max(kPresentIntervalNs, 9 * present_cost_ns_);
   if (!force && now - last_present_ns_ < interval) return;
+  // A stopped run redraws the same panel a hundred times a second; showing it again would cost
+  // a window system that renders in software a good part of a core.
+  const Shown shown{pointer_visible_, mouse_x_, mouse_y_};
+  if (shown == shown_state_ && fb_ == shown_frame_) return;
   display_.present(fb_, width_, height_, pointer_visible_, mouse_x_, mouse_y_);
+  shown_state_ = shown;
+  shown_frame_ = fb_;
   last_present_ns_ = monotonic_ns();
   present_cost_ns_ = last_present_ns_ - now;
 }

@@ -1,10 +1,12 @@
 // The graphics kit: modes, the RRRGGGBB palette, drawing clipped to the mode, text, the line
 // editor, the mouse, the keyboard and screen images. Every wait presents the framebuffer; a
 // window-close request (or SIGINT/SIGTERM) surfaces as QuitRequest from whichever wait or poll
-// sees it, so the program can end as its quit item does.
+// sees it, so the program can end as its quit item does; a window that another client destroyed
+// surfaces as DisplayLost the same way.
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +18,9 @@
 namespace kit {
 
 struct QuitRequest {};
+struct DisplayLost {
+  const char* cause;
+};
 
 struct Rgb { std::uint8_t r, g, b; };
 
@@ -66,10 +71,28 @@ class Kit {
   void MOUSECOORDS(std::int32_t& x, std::int32_t& y) const;
   // Waits until a key is waiting (true; it stays in the buffer) or a button goes down (false).
   bool WAITKEYORBUTTON();
+  // Forgets the keys typed so far. A wait for a press ends with it, so that keys typed while
+  // nothing read keys never reach a later field or command.
+  void drop_keys() { keys_.clear(); }
 
   // --- keyboard
   bool KEYPRESSED();     // never blocks; asks the window system only when that is due
   std::uint8_t READKEY();  // blocks
+
+  // --- idling
+  // Throws QuitRequest (or DisplayLost) when one is waiting; asks the window system at most
+  // every ~2 ms, so a long computation can call it often.
+  void check_quit();
+  // When no key is waiting: presents when due, then waits at most `max_ms` for one event and
+  // files it. A key or a press ends the wait at once.
+  void idle(int max_ms);
+  // Called after every poll of the window system with `waiting` false, and with `waiting` true
+  // before the kit blocks in a wait of unknown length.
+  void set_poll_hook(std::function<void(bool waiting)> hook) { poll_hook_ = std::move(hook); }
+  // What to do when the display's connection breaks, before the process ends (exit code 1).
+  void set_connection_lost(std::function<void(const char* cause)> last_words) {
+    display_.on_connection_lost(std::move(last_words));
+  }
 
   // --- screen images
   std::unique_ptr<Image> CREATEIMAGE(int x1, int y1, int x2, int y2);
@@ -92,6 +115,9 @@ class Kit {
   void take(const Event& e);     // files one event: keys into the buffer, the mouse into its state
   void pump();                   // takes what the display has waiting, up to the first key
   Event next_blocking();         // one event, presenting first when it has to wait
+  void after_poll(bool waiting) {
+    if (poll_hook_) poll_hook_(waiting);
+  }
 
   Display& display_;
   int width_ = 0, height_ = 0;
@@ -104,6 +130,16 @@ class Kit {
   bool graphics_ = false;
   std::int64_t last_present_ns_ = 0;  // monotonic ns
   std::int64_t present_cost_ns_ = 0;  // ns, what the last present took
+  std::int64_t last_quit_check_ns_ = 0;  // monotonic ns
+  // What the window shows, so that an unchanged picture is not sent again.
+  struct Shown {
+    bool pointer_visible;
+    int x, y;
+    bool operator==(const Shown&) const = default;
+  };
+  Shown shown_state_{};
+  std::vector<std::uint8_t> shown_frame_;
+  std::function<void(bool)> poll_hook_;
 };
 
 }  // namespace kit

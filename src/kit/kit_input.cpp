@@ -3,15 +3,19 @@
 // take events one at a time, so nothing after the event they wait for is touched; KEYPRESSED
 // takes waiting events only up to the first key. A press that ended a WAITBUTTONPRESSED leaves
 // the button down, so the next WAITBUTTONRELEASED waits for its release and one held press never
-// chooses twice. INITMOUSE shows the pointer, frees it over the whole screen and puts it at the
+// chooses twice. The waits for a press end by dropping the keys typed meanwhile (the callers
+// do, through drop_keys), and the idle wait of a stopped run takes one event at most. INITMOUSE shows the pointer, frees it over the whole screen and puts it at the
 // screen's centre (width / 2, height / 2).
 #include <algorithm>
 
 #include "kit/kit.h"
 #include "kit/quit_signal.h"
+#include "kit/ticks.h"
 
 namespace kit {
 namespace {
+
+constexpr std::int64_t kQuitCheckIntervalNs = 2'000'000;
 
 [[noreturn]] void quit() {
   clear_quit_signal();
@@ -32,6 +36,7 @@ void Kit::take(const Event& e) {
     case Event::Type::ButtonDown: button_down_ = true; break;
     case Event::Type::ButtonUp: button_down_ = false; break;
     case Event::Type::Close: quit();
+    case Event::Type::Lost: throw DisplayLost{"the window was destroyed by another program"};
   }
 }
 
@@ -48,6 +53,7 @@ Event Kit::next_blocking() {
     return e;
   }
   present(true);
+  after_poll(true);
   return display_.wait();
 }
 
@@ -112,6 +118,7 @@ bool Kit::KEYPRESSED() {
   if (display_.poll_due()) {
     pump();
     present();
+    after_poll(false);
   }
   return !keys_.empty();
 }
@@ -125,6 +132,24 @@ std::uint8_t Kit::READKEY() {
   const std::uint8_t code = keys_.front();
   keys_.pop_front();
   return code;
+}
+
+void Kit::check_quit() {
+  if (quit_signalled()) quit();
+  const std::int64_t now = monotonic_ns();
+  if (now - last_quit_check_ns_ < kQuitCheckIntervalNs) return;
+  last_quit_check_ns_ = now;
+  Event e;
+  if (display_.end_pending(e)) take(e);
+}
+
+void Kit::idle(int max_ms) {
+  if (quit_signalled()) quit();
+  if (!keys_.empty()) return;
+  present();
+  Event e;
+  if (display_.wait_for(e, max_ms)) take(e);
+  after_poll(false);
 }
 
 }  // namespace kit

@@ -3,6 +3,7 @@
 // mode pixels. The system cursor is hidden over the window; the kit's pointer is drawn into the
 // presented picture only, never into the framebuffer. SDL's own signal handlers are switched off,
 // so Ctrl+C and SIGTERM reach the kit's quit flag, which a blocked wait looks at every slice.
+// A window destroyed by another client becomes a Lost event (x11_watch.h).
 //
 // Sections: key description, the pointer's picture, the backend, the factory.
 #include "kit/sdl_display.h"
@@ -18,6 +19,7 @@
 #include "kit/kit.h"
 #include "kit/quit_signal.h"
 #include "kit/ticks.h"
+#include "kit/x11_watch.h"
 #include "rtl/keys.h"
 
 namespace kit {
@@ -72,6 +74,8 @@ KeyPress describe(const SDL_Keysym& k) {
   }
   p.ctrl = (k.mod & KMOD_CTRL) != 0;
   p.numlock = (k.mod & KMOD_NUM) != 0;
+  p.alt = (k.mod & KMOD_ALT) != 0;
+  p.super = (k.mod & KMOD_GUI) != 0;
   return p;
 }
 
@@ -118,7 +122,9 @@ class SdlDisplay final : public Display {
       return false;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    watch_x_display();
     video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (video_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // the window's destroy notice
     return video_;
   }
 
@@ -142,9 +148,16 @@ class SdlDisplay final : public Display {
       }
       SDL_ShowCursor(SDL_DISABLE);
       SDL_StartTextInput();
+      x_window_ = x_window_of(window_);
     } else {
-      SDL_SetWindowSize(window_, window_w, window_h);
-      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+      // The menu sets its mode at every showing: a window the user has moved stays where it
+      // is unless its size really changes.
+      int old_w = 0, old_h = 0;
+      SDL_GetWindowSize(window_, &old_w, &old_h);
+      if (old_w != window_w || old_h != window_h) {
+        SDL_SetWindowSize(window_, window_w, window_h);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+      }
     }
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -158,7 +171,8 @@ class SdlDisplay final : public Display {
 
   void present(std::span<const std::uint8_t> pixels, int width, int height, bool pointer_visible,
                int pointer_x, int pointer_y) override {
-    if (texture_ == nullptr || width != width_ || height != height_) return;
+    if (texture_ == nullptr || width != width_ || height != height_ || lost_)
+      return;
     void* raw = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &raw, &pitch) != 0) return;
@@ -191,6 +205,33 @@ class SdlDisplay final : public Display {
     return e;
   }
 
+  bool wait_for(Event& e, int timeout_ms) override {
+    if (pop(e)) return true;
+    SDL_Event ev;
+    if (video_ && SDL_WaitEventTimeout(&ev, timeout_ms)) translate(ev);
+    return pop(e);
+  }
+
+  bool end_pending(Event& e) override {
+    if (video_) {
+      SDL_PumpEvents();
+      SDL_Event ev;
+      while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) push(Event::Type::Close);
+      SDL_FilterEvents(keep_unless_destroyed, this);
+    }
+    for (const Event& p : pending_) {
+      if (p.type == Event::Type::Close || p.type == Event::Type::Lost) {
+        e = p;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void on_connection_lost(std::function<void(const char*)> last_words) override {
+    set_connection_lost_words(std::move(last_words));
+  }
+
   void warp_pointer(int x, int y) override {
     if (renderer_ == nullptr) return;
     int wx = 0, wy = 0;
@@ -215,6 +256,7 @@ class SdlDisplay final : public Display {
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
+    x_window_ = 0;
     width_ = height_ = 0;
     pending_.clear();
     buttons_ = 0;
@@ -228,6 +270,7 @@ class SdlDisplay final : public Display {
   }
 
   bool pop(Event& e) {
+    if (window_gone()) lose();
     if (pending_.empty()) return false;
     e = pending_.front();
     pending_.pop_front();
@@ -236,6 +279,20 @@ class SdlDisplay final : public Display {
 
   void push(Event::Type type, std::uint8_t code = 0, int x = 0, int y = 0) {
     pending_.push_back({type, code, x, y});
+  }
+
+  // The window's end comes before anything still waiting: nothing can be shown or asked after it.
+  void lose() {
+    lost_ = true;
+    pending_.push_front({Event::Type::Lost});
+  }
+
+  // Takes a destroy notice out of the queue (as a Lost event) and leaves everything else.
+  static int keep_unless_destroyed(void* self, SDL_Event* ev) {
+    auto* d = static_cast<SdlDisplay*>(self);
+    if (!destroys_x_window(*ev, d->x_window_)) return 1;
+    d->lose();
+    return 0;
   }
 
   // A button event reports "a button is down" when the first goes down and "none is down"
@@ -247,13 +304,17 @@ class SdlDisplay final : public Display {
         if (ev.window.event == SDL_WINDOWEVENT_EXPOSED && texture_ != nullptr) show();
         break;
       case SDL_KEYDOWN: {
-        const KeyCodes k = map_key(describe(ev.key.keysym));
+        last_key_ = describe(ev.key.keysym);
+        const KeyCodes k = map_key(last_key_);
         for (int i = 0; i < k.count; ++i) push(Event::Type::Key, k.code[i]);
         break;
       }
-      case SDL_TEXTINPUT:
+      case SDL_TEXTINPUT:  // comes after the key press that typed it
         for (char c : rtl::utf8_to_cp437(ev.text.text))
-          push(Event::Type::Key, static_cast<std::uint8_t>(c));
+          if (keeps_text(last_key_, c)) push(Event::Type::Key, static_cast<std::uint8_t>(c));
+        break;
+      case SDL_SYSWMEVENT:
+        if (destroys_x_window(ev, x_window_)) lose();
         break;
       case SDL_MOUSEMOTION: push(Event::Type::PointerMove, 0, ev.motion.x, ev.motion.y); break;
       case SDL_MOUSEBUTTONDOWN:
@@ -278,6 +339,9 @@ class SdlDisplay final : public Display {
   std::array<std::uint32_t, 256> palette_{};  // ARGB of each index
   std::deque<Event> pending_;
   std::uint32_t buttons_ = 0;  // SDL button mask of the buttons held
+  KeyPress last_key_;          // the modifiers of the text input that follows it
+  unsigned long x_window_ = 0;  // X11 id; 0 when the window system is not X11
+  bool lost_ = false;          // the window is gone: nothing is shown any more
   PollPacer pacer_{kPollIntervalNs};
   bool video_ = false;
 };

@@ -18,11 +18,14 @@ int run_with_io_check(const std::function<int()>& body, const std::function<void
         // The error number matters more than a window that would not close.
       }
     }
-    std::fflush(stdout);
-    // File names are code page 437 like every text of the program; the terminal reads UTF-8.
-    std::fprintf(stderr, "%s\n", cp437_to_utf8(e.report()).c_str());
+    report_line(e.report());
     return e.code();
   }
+}
+
+void report_line(std::string_view line) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s\n", cp437_to_utf8(line).c_str());
 }
 
 }  // namespace rtl

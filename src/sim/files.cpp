@@ -1,5 +1,5 @@
-// Settings, scenario and cache files. A load reads the whole file and checks it before it
-// changes any record, so a refused file leaves the run as it was; a save goes through the
+// Settings, scenario and cache files. A load reads as much of the file as it can use and checks it
+// before it changes any record, so a refused file leaves the run as it was; a save goes through the
 // atomic write, so a failed save leaves the old file in place.
 #include "sim/files.h"
 
@@ -55,6 +55,25 @@ P absolute_point(State& st, const P& c) {
   return a;
 }
 
+// Bytes beyond the first record are not read. The regions of the fonts, the log and the file
+// objects carry nothing: those objects live outside OPTIONS and stay as they are.
+void read_settings(State& st, const std::string& name, bool check_numobj) {
+  const auto table = settings_layout();
+  const std::size_t size = record_size(table);
+  const Bytes bytes = rtl::read_file(name, size);
+  if (bytes.size() < size) {
+    refuse(name, "settings file of " + std::to_string(bytes.size()) +
+                     " bytes is shorter than one record of " + std::to_string(size));
+  }
+  OPTIONSREC loaded = st.OPTIONS;
+  get_record(table, bytes.data(), loaded);
+  if (check_numobj && (loaded.NUMOBJ < 1 || loaded.NUMOBJ > MAXOBJ)) {
+    refuse(name, "settings file holds NUMOBJ " + std::to_string(loaded.NUMOBJ) + accepted_bodies());
+  }
+  st.OPTIONS = std::move(loaded);
+  st.TEMP.DT = st.OPTIONS.DTCONST;
+}
+
 }  // namespace
 
 void save_settings(State& st, const std::string& name) {
@@ -65,24 +84,9 @@ void save_settings(State& st, const std::string& name) {
   rtl::write_file_atomic(name, bytes);
 }
 
-// Bytes beyond the first record are not read. The regions of the fonts, the log and the file
-// objects carry nothing: those objects live outside OPTIONS and stay as they are.
-void load_settings(State& st, const std::string& name) {
-  const Bytes bytes = rtl::read_file(name);
-  const auto table = settings_layout();
-  const std::size_t size = record_size(table);
-  if (bytes.size() < size) {
-    refuse(name, "settings file of " + std::to_string(bytes.size()) +
-                     " bytes is shorter than one record of " + std::to_string(size));
-  }
-  OPTIONSREC loaded = st.OPTIONS;
-  get_record(table, bytes.data(), loaded);
-  if (loaded.NUMOBJ < 1 || loaded.NUMOBJ > MAXOBJ) {
-    refuse(name, "settings file holds NUMOBJ " + std::to_string(loaded.NUMOBJ) + accepted_bodies());
-  }
-  st.OPTIONS = std::move(loaded);
-  st.TEMP.DT = st.OPTIONS.DTCONST;
-}
+void load_settings(State& st, const std::string& name) { read_settings(st, name, true); }
+
+void load_start_settings(State& st, const std::string& name) { read_settings(st, name, false); }
 
 // The bodies in memory keep the refreshed start state, so the next INIT begins from the save.
 void save_scenario(State& st, const std::string& name) {
@@ -99,14 +103,17 @@ void save_scenario(State& st, const std::string& name) {
 }
 
 // A trailing part of a record is not read; bodies above the new count keep what they held.
+// One record past the table is enough to tell a file that holds too many.
 void load_scenario(State& st, const std::string& name) {
-  const Bytes bytes = rtl::read_file(name);
   const auto table = body_layout();
   const std::size_t size = record_size(table);
+  const std::size_t most = static_cast<std::size_t>(MAXOBJ);
+  const Bytes bytes = rtl::read_file(name, size * (most + 1));
   const std::size_t n = bytes.size() / size;
-  if (n < 1 || n > static_cast<std::size_t>(MAXOBJ)) {
-    refuse(name, "scenario file holds " + std::to_string(n) + " whole records of " +
-                     std::to_string(size) + " bytes" + accepted_bodies());
+  if (n < 1 || n > most) {
+    const std::string count = n > most ? "more than " + std::to_string(most) : std::to_string(n);
+    refuse(name, "scenario file holds " + count + " whole records of " + std::to_string(size) +
+                     " bytes" + accepted_bodies());
   }
   for (std::size_t i = 1; i <= n; ++i) get_record(table, bytes.data() + size * (i - 1), st.OBJECTS[i]);
   st.OPTIONS.NUMOBJ = static_cast<std::int16_t>(n);
@@ -130,11 +137,12 @@ void save_cache(State& st, const std::string& name) {
 // The ring length of the current body count, as stored, without conversion; CACHEPOS is not
 // touched and further points of a longer file are not read.
 void load_cache(State& st, const std::string& name) {
-  const Bytes bytes = rtl::read_file(name);
   const std::int32_t n = cache_size(st.OPTIONS.NUMOBJ);
   const auto table = point_layout();
   const std::size_t size = record_size(table);
-  if (bytes.size() < size * static_cast<std::size_t>(n)) {
+  const std::size_t needed = size * static_cast<std::size_t>(n);
+  const Bytes bytes = rtl::read_file(name, needed);
+  if (bytes.size() < needed) {
     refuse(name, "cache file holds " + std::to_string(bytes.size() / size) + " whole points; " +
                      std::to_string(n) + " are needed");
   }

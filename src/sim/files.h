@@ -8,6 +8,8 @@ namespace sim::SIM_NS {
 
 void save_settings(State& st, const std::string& name);
 void load_settings(State& st, const std::string& name);
+// The start-up replaces NUMOBJ with the built-in system's count, so any count it holds will do.
+void load_start_settings(State& st, const std::string& name);
 void save_scenario(State& st, const std::string& name);
 void load_scenario(State& st, const std::string& name);
 void save_cache(State& st, const std::string& name);

@@ -52,6 +52,7 @@ void create_log(State& st, int width) {
   st.LOGTEXT.REWRITE(st.OPTIONS.LOGNAME);
   try {
     write_header(st, width);
+    st.LOGTEXT.flush();
   } catch (const rtl::IoError&) {
     close_quietly(st);
     throw;

@@ -3,6 +3,7 @@
 // holds exactly the values the user saw.
 #include "sim/body_form.h"
 #include "sim/bounds.h"
+#include "sim/editor_guard.h"
 #include "sim/submenus.h"
 
 namespace sim::SIM_NS {
@@ -36,6 +37,7 @@ void show_form(State& st, BODY& b, int k) {
   kit.WAITBUTTONPRESSED();
   kit.MOUSECOORDS(st.TEMP.CLICKX, st.TEMP.CLICKY);
   kit.MOUSEOFF();
+  kit.drop_keys();
 }
 
 // The row whose label band holds y, or none.
@@ -48,6 +50,7 @@ const BodyRow* row_at(int y) {
 }  // namespace
 
 void M_SCNBEA(State& st, std::int16_t k) {
+  const EditorGuard guard(st);
   // Only bodies in use are shown; an empty table ends the editor at once.
   int n = k;
   while (n >= 1 && n <= body_count(st)) {

@@ -1,6 +1,7 @@
 // The new-scenario editor: one form per body, typed row by row from empty fields, each followed by
 // the Weiter/Fertig box; then the typed state becomes the start state and the run is reset.
 #include "sim/body_form.h"
+#include "sim/editor_guard.h"
 #include "sim/submenus.h"
 
 namespace sim::SIM_NS {
@@ -31,13 +32,16 @@ bool another_body(State& st) {
 }  // namespace
 
 void M_SCNNEU(State& st) {
-  std::int16_t& n = st.OPTIONS.NUMOBJ;
-  n = 0;
-  do {
-    ++n;
-    fill_form(st, n);
-    // The table holds MAXOBJ bodies: on the last one's form "Weiter" ends the scenario as well.
-  } while (another_body(st) && n < MAXOBJ);
+  {
+    const EditorGuard guard(st);
+    std::int16_t& n = st.OPTIONS.NUMOBJ;
+    n = 0;
+    do {
+      ++n;
+      fill_form(st, n);
+      // The table holds MAXOBJ bodies: on the last one's form "Weiter" ends the scenario as well.
+    } while (another_body(st) && n < MAXOBJ);
+  }
   take_edited_scenario(st);
 }
 

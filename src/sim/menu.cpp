@@ -53,6 +53,7 @@ void take_press(State& st, int x1, int y1, int x2, int y2) {
   k.MOUSECOORDS(st.TEMP.CLICKX, st.TEMP.CLICKY);
   k.SETMOUSEAREA(0, 0, k.GETMAXX(), k.GETMAXY());
   k.MOUSEOFF();
+  k.drop_keys();
 }
 
 bool two_band_box(State& st, std::string_view upper, std::string_view lower, int label_x) {

@@ -68,7 +68,8 @@ void clear_screen(State& st, int colour);
 void draw_band(State& st, int x1, int y1, int x2, int y2, std::string_view label, int lx, int ly,
                int label_colour = MENU_INK);
 // Confines the pointer to the rectangle, places it on the top left corner, takes the first press
-// after all buttons are released into CLICKX and CLICKY, then frees and hides the pointer.
+// after all buttons are released into CLICKX and CLICKY, then frees and hides the pointer. Keys
+// typed while it waited are dropped: nothing read them, and no later field or command may.
 void take_press(State& st, int x1, int y1, int x2, int y2);
 // The two-band box from (290, 260) to (510, 340), labels at label_x: true for a press on the
 // upper band (y 260 to 299), false for the lower one with the box's bottom line.

@@ -4,10 +4,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <new>
+#include <optional>
+#include <string>
 
+#include "kit/ticks.h"
 #include "rtl/guard.h"
 #include "rtl/keys.h"
 #include "sim/bounds.h"
+#include "sim/editor_guard.h"
 #include "sim/files.h"
 #include "sim/menu.h"
 #include "sim/modes.h"
@@ -19,9 +24,14 @@ namespace sim::SIM_NS {
 namespace {
 
 constexpr std::uint8_t kBlank = ' ';
+constexpr std::int32_t kQuitCheckMask = 1023;  // arctangents between two looks for a quit
+constexpr int kIdleWaitMs = 10;                // a stopped pass waits at most this long
+constexpr std::int64_t kLogAgeNs = 1'000'000'000;  // log lines reach the disk within this
+constexpr int kOutOfMemory = 203;              // the old runtime's number for a full heap
 
 // A stopped run is paced by SHOWCYCLE arctangents counted with the panel counter, which is
 // left at SHOWCYCLE (at 1 when that is below 1) so the first running pass draws the panel.
+// However long the delay, a close or Ctrl+C is looked for every few arctangents.
 void idle_delay(State& st) {
   std::int32_t& count = st.TEMP.SHOWCOUNT;
   const std::int32_t cycle = st.OPTIONS.SHOWCYCLE;
@@ -32,7 +42,61 @@ void idle_delay(State& st) {
     (void)sink;
     if (count == cycle) return;
     ++count;
+    if ((count & kQuitCheckMask) == 0) st.kit.check_quit();
   }
+}
+
+// Lines wait in the log's buffer at most about a second, and none waits while the program
+// blocks, so `tail -f` follows a run and a killed program loses little.
+void keep_log_on_disk(State& st, bool waiting) {
+  if (waiting)
+    st.LOGTEXT.flush();
+  else
+    st.LOGTEXT.flush_if_waited(kit::monotonic_ns(), kLogAgeNs);
+}
+
+// How the program ends: its exit code and the line that says why (none after a normal end).
+struct Ending {
+  int code = 0;
+  std::string line;
+};
+
+// Whatever ended the main loop; a quit request is a normal end.
+std::optional<Ending> run_main_loop(State& st) {
+  try {
+    while (!st.OPTIONS.QUIT) PASS(st);
+  } catch (const kit::QuitRequest&) {
+  } catch (const kit::DisplayLost& e) {
+    return Ending{1, std::string("Display lost: ") + e.cause};
+  } catch (const rtl::IoError& e) {
+    return Ending{e.code(), e.report()};
+  } catch (const std::bad_alloc&) {
+    return Ending{kOutOfMemory, "Runtime error " + std::to_string(kOutOfMemory) + ": out of memory"};
+  } catch (const std::exception& e) {
+    return Ending{1, std::string("Internal error: ") + e.what()};
+  }
+  return std::nullopt;
+}
+
+// The exit saves after any end of the main loop, as after "Beenden": the quit flag set and a
+// scenario editor's half-typed scenario put back. A failing save ends the saves, as the
+// runtime's I/O check did, and is reported after the cause.
+std::optional<Ending> save_at_exit(State& st) {
+  restore_editor_start(st);
+  st.OPTIONS.QUIT = 1;
+  try {
+    EXITSAVES(st);
+  } catch (const rtl::IoError& e) {
+    return Ending{e.code(), e.report()};
+  }
+  return std::nullopt;
+}
+
+// Both lines, cause first; the cause's code wins.
+int report(const std::optional<Ending>& cause, const std::optional<Ending>& save_failure) {
+  if (cause) rtl::report_line(cause->line);
+  if (save_failure) rtl::report_line(save_failure->line);
+  return cause ? cause->code : save_failure ? save_failure->code : 0;
 }
 
 }  // namespace
@@ -56,10 +120,12 @@ void PASS(State& st) {
   }
   KEYCHECK(st);
   SHOW(st);
-  if (st.OPTIONS.STOPPED)
+  if (st.OPTIONS.STOPPED) {
     idle_delay(st);
-  else
+    st.kit.idle(kIdleWaitMs);  // a stopped run waits in the window system, not on a core
+  } else {
     STEP(st);
+  }
 }
 
 void EXITSAVES(State& st) {
@@ -90,21 +156,21 @@ int run_program(State& st, void (*startup)(State&)) {
           // nothing then.
           if (!st.kit.INITGRAPHIX(255, 2)) throw GraphicsUnavailable("no display can be used");
           startup(st);
-          try {
-            while (!st.OPTIONS.QUIT) PASS(st);
-          } catch (const kit::QuitRequest&) {
-            // A closed window or a signal ends the run as "Beenden" does, quit flag and saves
-            // alike.
-            st.OPTIONS.QUIT = 1;
-          }
-          EXITSAVES(st);
         } catch (const GraphicsUnavailable& e) {
           st.kit.CLOSEGRAPHIX();
           std::fprintf(stderr, "Graphics unavailable: %s\n", e.what());
           return 1;
         }
+        st.kit.set_poll_hook([&st](bool waiting) { keep_log_on_disk(st, waiting); });
+        // Nothing of the window system can be used any more; the backend ends the process.
+        st.kit.set_connection_lost([&st](const char* cause) {
+          report(Ending{1, std::string("Display lost: ") + cause}, save_at_exit(st));
+        });
+        const std::optional<Ending> cause = run_main_loop(st);
+        const std::optional<Ending> save_failure = save_at_exit(st);
+        st.kit.set_poll_hook(nullptr);
         st.kit.CLOSEGRAPHIX();
-        return 0;
+        return report(cause, save_failure);
       },
       [&st] { st.kit.CLOSEGRAPHIX(); });
 }

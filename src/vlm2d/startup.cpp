@@ -15,7 +15,7 @@
 namespace sim::SIM_NS {
 
 void startup(State& st) {
-  LOADINI(st, settings_file_name());
+  load_start_settings(st, settings_file_name());
   st.MENUFONT.LOADFONT("fontsvga.fnt");
   st.TITLEFONT.LOADFONT("font6.fnt");
   rtl::CLRSCR();

@@ -20,7 +20,7 @@ using namespace sim::d3;
 // Settings first (a missing file ends the program before any window), then the fonts, the
 // built-in solar system, the reset, a fresh log and the menu mode; Esc opens the menu first.
 void startup(State& st) {
-  LOADIN3(st, settings_file_name());
+  load_start_settings(st, settings_file_name());
   st.OPTIONS.KEEPCACHE = 0;
   rtl::CLRSCR();
   st.MENUFONT.LOADFONT("fontsvga.fnt");

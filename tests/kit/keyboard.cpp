@@ -3,6 +3,7 @@
 #include <csignal>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "kit_screen.h"
 #include "rtl/keys.h"
@@ -47,6 +48,21 @@ TEST_F(KitScreen, KeyPressedPresentsAtMostAboutSixtyTimesASecond) {
   EXPECT_LE(display.presents - before, 2);
 }
 
+TEST_F(KitScreen, AnUnchangedPictureIsNotSentAgain) {
+  kit.BAR(0, 0, 3, 3, 12);
+  kit.present(true);
+  const int shown = display.presents;
+  kit.BAR(0, 0, 3, 3, 12);  // drawn again, the same
+  kit.present(true);
+  EXPECT_EQ(display.presents, shown);
+  kit.PUTPIXEL(5, 5, 1);
+  kit.present(true);
+  EXPECT_EQ(display.presents, shown + 1);
+  kit.MOUSEON();  // the pointer is part of the picture
+  kit.present(true);
+  EXPECT_EQ(display.presents, shown + 2);
+}
+
 TEST_F(KitScreen, ClosingTheWindowIsAQuitRequestFromWhicheverCallSeesIt) {
   load_menu_font();
   const std::pair<const char*, std::function<void()>> calls[] = {
@@ -63,6 +79,55 @@ TEST_F(KitScreen, ClosingTheWindowIsAQuitRequestFromWhicheverCallSeesIt) {
     EXPECT_THROW(call(), kit::QuitRequest) << name;
     EXPECT_EQ(kit.READKEY(), 'k') << name;  // what came after the close is still there
   }
+}
+
+TEST_F(KitScreen, ALostWindowEndsWhicheverCallSeesItAndTheIdleCallsAsWell) {
+  display.key('a').lose_window();
+  EXPECT_EQ(kit.READKEY(), 'a');
+  EXPECT_THROW(kit.READKEY(), kit::DisplayLost);
+  display.lose_window();
+  EXPECT_THROW(kit.idle(10), kit::DisplayLost);
+  display.key('b').lose_window();
+  EXPECT_THROW(kit.check_quit(), kit::DisplayLost) << "seen behind a key, which stays";
+  EXPECT_EQ(kit.READKEY(), 'b');
+}
+
+TEST_F(KitScreen, TheQuitCheckSeesACloseBehindKeysWithoutTakingThem) {
+  display.key('x').key('y').close_window();
+  EXPECT_THROW(kit.check_quit(), kit::QuitRequest);
+  EXPECT_EQ(kit.READKEY(), 'x');
+  EXPECT_EQ(kit.READKEY(), 'y');
+}
+
+TEST_F(KitScreen, TheIdleWaitTakesOneEventAndNoneWhileAKeyWaits) {
+  display.key('p').key('q');
+  kit.idle(10);
+  EXPECT_EQ(display.timed_waits, 1);
+  EXPECT_EQ(display.events_left(), 1u);
+  kit.idle(10);
+  EXPECT_EQ(display.timed_waits, 1) << "a key is waiting: no wait";
+  EXPECT_EQ(kit.READKEY(), 'p');
+  EXPECT_EQ(kit.READKEY(), 'q');
+}
+
+TEST_F(KitScreen, ThePollHookRunsAfterEveryPollAndSaysWhenTheKitWillBlock) {
+  std::vector<bool> calls;
+  kit.set_poll_hook([&](bool waiting) { calls.push_back(waiting); });
+  kit.KEYPRESSED();
+  kit.idle(10);
+  display.key('k');
+  kit.READKEY();  // the key is there at once: no block
+  EXPECT_EQ(calls, (std::vector<bool>{false, false}));
+  calls.clear();
+  EXPECT_THROW(kit.READKEY(), kit::ScriptExhausted);
+  EXPECT_EQ(calls, std::vector<bool>{true}) << "said before the wait";
+}
+
+TEST_F(KitScreen, DroppingKeysForgetsWhatWasTypedAndKeepsWhatIsStillComing) {
+  display.key('a').key('b');
+  ASSERT_TRUE(kit.KEYPRESSED());  // takes a; b is still with the display
+  kit.drop_keys();
+  EXPECT_EQ(kit.READKEY(), 'b');
 }
 
 TEST_F(KitScreen, SigtermIsAQuitRequestDeliveredOnce) {

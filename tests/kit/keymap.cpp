@@ -63,4 +63,29 @@ TEST(KeyMap, WindowSystemKeysGiveTheOldKeyboardCodes) {
   }
 }
 
+struct TextCase {
+  bool ctrl, alt, super;
+  char c;
+  bool kept;
+};
+
+TEST(KeyMap, ShortcutModifiersSwallowTypedLettersAndDigits) {
+  const TextCase cases[] = {
+      {false, false, false, 's', true}, {false, false, false, 'S', true},
+      {false, false, false, '7', true}, {false, true, false, 's', false},
+      {false, true, false, 'S', false}, {true, false, false, 's', false},
+      {false, false, true, 's', false}, {false, true, false, '5', false},
+      {true, true, false, 'z', false},  {false, true, false, '@', true},
+      {true, false, false, '+', true},  {false, false, true, '\x84', true},
+  };
+  for (const TextCase& t : cases) {
+    kit::KeyPress k;
+    k.ctrl = t.ctrl;
+    k.alt = t.alt;
+    k.super = t.super;
+    EXPECT_EQ(kit::keeps_text(k, t.c), t.kept)
+        << t.c << " ctrl " << t.ctrl << " alt " << t.alt << " super " << t.super;
+  }
+}
+
 }  // namespace

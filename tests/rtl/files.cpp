@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,9 +44,9 @@ class FilesTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
   // Everything in the folder: a save must leave no temporary file behind.
-  std::vector<std::string> entries() const {
+  static std::vector<std::string> entries(const fs::path& folder = ".") {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -84,6 +89,58 @@ TEST_F(FilesTest, ReadGivesEveryByte) {
   EXPECT_TRUE(rtl::read_file("empty").empty());
 }
 
+TEST_F(FilesTest, ReadStopsAtTheBound) {
+  const std::string content = "0123456789";
+  put("data", content);
+  for (std::size_t max : {0, 1, 9, 10, 11, 100000}) {
+    const std::string head = content.substr(0, max);
+    EXPECT_EQ(rtl::read_file("data", max), Bytes(head.begin(), head.end())) << max;
+  }
+}
+
+// The name of a FIFO, a device or a socket is refused before a byte is read; a FIFO with no
+// writer must not hold the open (the alarm ends a read that hangs).
+TEST_F(FilesTest, ReadRefusesWhatIsNotARegularFileWithoutWaiting) {
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, "sock");
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::alarm(10);
+  for (const char* name : {"pipe", "sock", "/dev/zero", "/dev/null"}) {
+    try {
+      rtl::read_file(name, 100);
+      ADD_FAILURE() << "read " << name;
+    } catch (const rtl::IoError& e) {
+      EXPECT_EQ(e.code(), 5) << name;
+      EXPECT_NE(e.reason().find("not a regular file"), std::string::npos) << e.reason();
+    }
+  }
+  ::alarm(0);
+  ::close(sock);
+}
+
+// The exit code of a child that reads the first 4096 bytes of `name` in 1 GB of address space:
+// 0 when it got them, 3 when the limit could not be set; a buffer sized by the file instead of
+// the bound throws std::bad_alloc, which aborts.
+int read_head_in_little_memory(const char* name) {
+  const rlim_t gigabyte = rlim_t{1} << 30;
+  const rlimit small{gigabyte, gigabyte};
+  if (::setrlimit(RLIMIT_AS, &small) != 0) return 3;
+  return rtl::read_file(name, 4096) == Bytes(4096, 0) ? 0 : 1;
+}
+
+// An 8 GB file that holds no blocks.
+TEST_F(FilesTest, ABoundedReadOfAHugeFileTakesNoMoreMemoryThanTheBound) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#endif
+  put("huge", "");
+  if (::truncate("huge", std::int64_t{8} << 30) != 0) GTEST_SKIP() << "no sparse 8 GB file here";
+  EXPECT_EXIT(std::_Exit(read_head_in_little_memory("huge")), ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(FilesTest, TheErrorNamesTheFileAndItsReason) {
   try {
     rtl::read_file("nofolder/velmora.in3");
@@ -104,6 +161,33 @@ TEST_F(FilesTest, SaveReplacesTheFileAndLeavesNothingElse) {
   struct stat st;
   ASSERT_EQ(::stat("velmora.sc3", &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// A save killed before its rename leaves ".<name>.tmp-<pid>". The next save of that target
+// removes those of processes that are gone; a live process's may be a save under way, and the
+// names of other targets, other folders or another pattern are not its own.
+TEST_F(FilesTest, ASaveRemovesTheTemporaryFilesOfKilledSavesOfItsTarget) {
+  const pid_t child = ::fork();
+  if (child == 0) std::_Exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string gone = std::to_string(child), live = std::to_string(::getppid());
+  fs::create_directory("saves");
+  const std::vector<std::string> kept = {".x.tmp-" + gone + "a", ".x.tmp-" + live,
+                                         ".xx.tmp-" + gone, ".y.tmp-" + gone, "x.tmp-" + gone};
+  for (const std::string& name : kept) put("saves/" + name, "kept");
+  put("saves/.x.tmp-" + gone, "killed");
+  put("saves/.x.tmp-" + std::to_string(::getpid()), "ours");
+  put(".x.tmp-" + gone, "another folder's");
+
+  rtl::write_file_atomic("saves/x", kNew);
+
+  std::vector<std::string> expected = kept;
+  expected.push_back("x");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entries("saves"), expected);
+  EXPECT_EQ(rtl::read_file("saves/x"), kNew);
+  EXPECT_EQ(entries(), (std::vector<std::string>{".x.tmp-" + gone, "saves"}));
 }
 
 TEST_F(FilesTest, SaveFailuresCarryTheRuntimeCodes) {

@@ -37,7 +37,7 @@ TEST(IoCheckDeathTest, AMissingFileEndsTheProgramWithCode2AndNamesTheFile) {
       {
         const int code = rtl::run_with_io_check(
             [] {
-              rtl::read_file("no-such-velmora.in3");
+              rtl::read_file("no-such-velmora.in3", 2264);
               return 0;
             },
             [] { std::fputs("window closed\n", stderr); });

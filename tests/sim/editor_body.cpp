@@ -133,6 +133,23 @@ TEST(BodyEditor, WithoutBodiesInUseItShowsNothingAndEnds) {
   EXPECT_EQ(e.st.OBJECTS[1].X, 1.0L / 3);
 }
 
+TEST(BodyEditor, AQuitAfterAnEditLeavesTheScenarioAsTheEditorFoundIt) {
+  EditorWorld e;
+  e.w.display.click(400, 490).text(replace_with("5")).close_window();  // the mass row
+  EXPECT_THROW(M_SCNBEA(e.st, 1), kit::QuitRequest);
+  EXPECT_EQ(e.st.OBJECTS[1].MASS, 1.0L / 3) << "not even the read-back's rounding stays";
+  EXPECT_EQ(e.st.OBJECTS[1].X, 1.0L / 3);
+  EXPECT_FALSE(e.st.editor_start);
+}
+
+TEST(BodyEditor, KeysTypedWhileTheFormWaitsForAPressAreDropped) {
+  EditorWorld e;
+  e.w.display.text("xy");
+  fertig_button(e.w);
+  M_SCNBEA(e.st, 1);
+  EXPECT_FALSE(e.st.kit.KEYPRESSED());
+}
+
 TEST(BodyEditor, TheFormShowsTheBodysValuesInTheirBoxes) {
   EditorWorld e;
   weiter_button(e.w);

@@ -139,8 +139,24 @@ TEST(NewScenario, EachFormCountsItselfInItsHeader) {
   weiter(e.w);
   // The script runs out while the third form waits for its name.
   EXPECT_THROW(M_SCNNEU(e.st), kit::ScriptExhausted);
-  EXPECT_EQ(e.st.OPTIONS.NUMOBJ, 3);
   EXPECT_TRUE(shows_header(e.w, "Objekt3"));
+  EXPECT_EQ(e.st.OPTIONS.NUMOBJ, 2) << "an editor left unfinished keeps the scenario it found";
+}
+
+TEST(NewScenario, AQuitWhileTypingLeavesTheScenarioAsTheEditorFoundIt) {
+  EditorWorld e;
+  const std::vector<BODY> before = e.st.OBJECTS;
+  e.w.display.text(form_keys({"Venus", "1", "2", "3", "4", "5", "6", "7", "8"}));
+  weiter(e.w);
+  e.w.display.text("Mars\r1").close_window();
+  EXPECT_THROW(M_SCNNEU(e.st), kit::QuitRequest);
+  EXPECT_EQ(e.st.OPTIONS.NUMOBJ, 2);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(e.st.OBJECTS[i].NAME, before[i].NAME) << i;
+    EXPECT_EQ(e.st.OBJECTS[i].X, before[i].X) << i;
+    EXPECT_EQ(e.st.OBJECTS[i].MASS, before[i].MASS) << i;
+  }
+  EXPECT_FALSE(e.st.editor_start) << "no editor is open any more";
 }
 
 TEST(NewScenario, TheFormDrawsEachRowInItsPlace) {

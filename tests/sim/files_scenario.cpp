@@ -2,6 +2,7 @@
 // byte says, and the start state written in the absolute frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -69,11 +70,19 @@ TEST_F(ScenarioFile, OneRecordAndATrailingByteLoadOneBody) {
   EXPECT_EQ(st.OBJECTS[10].NAME, "Body 10");
 }
 
-TEST_F(ScenarioFile, AThousandRecordsAreAccepted) {
-  write_bytes("many.sc", Bytes(kRecord * 1000, 0));
-  load_scenario(st, "many.sc");
-  EXPECT_EQ(st.OPTIONS.NUMOBJ, 1000);
-  EXPECT_EQ(st.OBJECTS[1000].NAME, "");
+// The last whole record is named "Last"; a part of a record behind it is not a body.
+TEST_F(ScenarioFile, AThousandRecordsAreAcceptedWithOrWithoutAPartOfOneMore) {
+  for (std::size_t part : {std::size_t{0}, std::size_t{1}, kRecord - 1}) {
+    Bytes file(kRecord * 1000 + part, 0);
+    file[kRecord * 999] = 4;
+    std::copy_n("Last", 4, file.begin() + kRecord * 999 + 1);
+    write_bytes("many.sc", file);
+    st.OBJECTS[1000].NAME = "unread";
+    load_scenario(st, "many.sc");
+    EXPECT_EQ(st.OPTIONS.NUMOBJ, 1000) << part;
+    EXPECT_EQ(st.OBJECTS[1].NAME, "") << part;
+    EXPECT_EQ(st.OBJECTS[1000].NAME, "Last") << part;
+  }
 }
 
 TEST_F(ScenarioFile, FilesWithNoWholeRecordOrTooManyAreRefusedAndChangeNothing) {
@@ -81,7 +90,11 @@ TEST_F(ScenarioFile, FilesWithNoWholeRecordOrTooManyAreRefusedAndChangeNothing) 
     std::size_t bytes;
     std::string count;
   };
-  const std::vector<Case> cases = {{0, "holds 0 "}, {kRecord - 1, "holds 0 "}, {kRecord * 1001, "holds 1001 "}};
+  const std::string too_many = "holds more than 1000 whole records";
+  const std::vector<Case> cases = {{0, "holds 0 "},
+                                   {kRecord - 1, "holds 0 "},
+                                   {kRecord * 1001, too_many},
+                                   {kRecord * 1500 + 7, too_many}};
   std::vector<Bytes> before;
   for (int i = 1; i <= 10; ++i) before.push_back(body_image(st.OBJECTS[i]));
   for (const Case& c : cases) {

@@ -158,33 +158,54 @@ TEST_F(SettingsFile, BodyCountsAtTheBoundsAreAccepted) {
   }
 }
 
+// The menu's load refuses every case; the start-up's only the short files, as it replaces
+// NUMOBJ straight after.
 TEST_F(SettingsFile, RefusedFilesLeaveTheSettingsAsTheyWere) {
   struct Case {
     Bytes file;
     std::string count;  // the reason names it
+    bool refused_at_start;
   };
   const std::vector<Case> cases = {
-      {cut_image(kSize - 1), std::to_string(kSize - 1)},
-      {{}, "0 bytes"},
-      {image(kSize, with_numobj(distinct_slots(), 0)), "NUMOBJ 0"},
-      {image(kSize, with_numobj(distinct_slots(), 1001)), "NUMOBJ 1001"},
-      {image(kSize, with_numobj(distinct_slots(), -3)), "NUMOBJ -3"},
+      {cut_image(kSize - 1), std::to_string(kSize - 1), true},
+      {{}, "0 bytes", true},
+      {image(kSize, with_numobj(distinct_slots(), 0)), "NUMOBJ 0", false},
+      {image(kSize, with_numobj(distinct_slots(), 1001)), "NUMOBJ 1001", false},
+      {image(kSize, with_numobj(distinct_slots(), -3)), "NUMOBJ -3", false},
   };
+  using Load = void (*)(State&, const std::string&);
+  const Load menu_load = DIM == 3 ? LOADIN3 : LOADINI;
   st.OPTIONS.NUMOBJ = 10;
   st.OPTIONS.LOGNAME = "keep.log";
   st.TEMP.DT = 3600;
   const Bytes before = options_image(st.OPTIONS);
   for (const Case& c : cases) {
     write_bytes("s.in", c.file);
-    try {
-      load_settings(st, "s.in");
-      ADD_FAILURE() << "accepted a file that should be refused: " << c.count;
-    } catch (const rtl::IoError& e) {
-      EXPECT_EQ(e.code(), 100);
-      EXPECT_NE(e.reason().find(c.count), std::string::npos) << e.reason();
+    for (const Load load : {menu_load, &load_start_settings}) {
+      if (load != menu_load && !c.refused_at_start) continue;
+      try {
+        load(st, "s.in");
+        ADD_FAILURE() << "accepted a file that should be refused: " << c.count;
+      } catch (const rtl::IoError& e) {
+        EXPECT_EQ(e.code(), 100);
+        EXPECT_NE(e.reason().find(c.count), std::string::npos) << e.reason();
+      }
+      EXPECT_EQ(options_image(st.OPTIONS), before) << c.count;
+      EXPECT_EQ(st.TEMP.DT, 3600);
     }
-    EXPECT_EQ(options_image(st.OPTIONS), before) << c.count;
-    EXPECT_EQ(st.TEMP.DT, 3600);
+  }
+}
+
+TEST_F(SettingsFile, TheStartUpLoadTakesAnyBodyCountAsStored) {
+  for (int numobj : {0, 1001, -3}) {
+    write_bytes("s.in", image(kSize, with_numobj(distinct_slots(), numobj)));
+    load_start_settings(st, "s.in");
+    OPTIONSREC expected;
+    set_distinct(expected);
+    expected.NUMOBJ = static_cast<std::int16_t>(numobj);
+    EXPECT_EQ(stored_values(st.OPTIONS), stored_values(expected)) << numobj;
+    EXPECT_EQ(st.OPTIONS.LOGNAME, "log \x81 42.txt");
+    EXPECT_EQ(st.TEMP.DT, 47.5L);
   }
 }
 

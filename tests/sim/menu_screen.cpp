@@ -50,6 +50,22 @@ TEST_F(MenuTest, PressChoosesByBandWithBorderLineToTheLowerBandAndBottomLineToTh
   }
 }
 
+TEST_F(MenuTest, KeysTypedWhileAMenuWaitsAreDroppedAndKeysAfterThePressKept) {
+  d.text("xy").key(27);
+  std::vector<MenuItem> items(3, MenuItem{"Punkt"});
+  d.click(400, 200).text("5");
+  EXPECT_EQ(MENUSCREEN(st, "Titel", 330, 170, items), 1);
+  ASSERT_TRUE(st.kit.KEYPRESSED()) << "what is typed after the press is type-ahead";
+  EXPECT_EQ(st.kit.READKEY(), '5');
+  EXPECT_FALSE(st.kit.KEYPRESSED());
+}
+
+TEST_F(MenuTest, KeysTypedWhileTheYesNoBoxWaitsAreDropped) {
+  d.text("n").click(400, 280);
+  EXPECT_TRUE(yes_no(st, "Frage?"));
+  EXPECT_FALSE(st.kit.KEYPRESSED());
+}
+
 TEST_F(MenuTest, PointerIsConfinedToThePanelSoEveryPressChooses) {
   EXPECT_EQ(choose(170, 4, 100, 10), 1);
   EXPECT_EQ(st.TEMP.CLICKX, 290);

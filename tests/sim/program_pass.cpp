@@ -29,6 +29,36 @@ INSTANTIATE_TEST_SUITE_P(Cycles, IdleDelay,
                          ::testing::Values(IdleCase{5, 5}, IdleCase{1, 1}, IdleCase{0, 1},
                                            IdleCase{-3, 1}));
 
+TEST(Pass, AStoppedPassWaitsInTheWindowSystemOnceAndARunningPassNever) {
+  RunWorld w;
+  w.st.OPTIONS.SHOWCYCLE = 3;
+  PASS(w.st);
+  EXPECT_EQ(w.display.timed_waits, 1);
+  w.display.key('s');
+  PASS(w.st);  // reads S: the run goes
+  PASS(w.st);
+  EXPECT_EQ(w.display.timed_waits, 1);
+}
+
+TEST(Pass, AKeyEndsTheStoppedPasssWaitAndIsKeptForTheNextPass) {
+  RunWorld w;
+  w.st.OPTIONS.SHOWCYCLE = 3;
+  w.display.key('p').key('q');  // the pass reads P; Q comes while it waits
+  PASS(w.st);
+  EXPECT_EQ(w.display.timed_waits, 1);
+  ASSERT_TRUE(w.st.kit.KEYPRESSED());
+  EXPECT_EQ(w.st.kit.READKEY(), 'q');
+}
+
+TEST(Pass, ACloseEndsEvenAVeryLongIdleDelay) {
+  RunWorld w;
+  w.st.OPTIONS.SHOWCYCLE = 2147483647;  // minutes of arctangents
+  w.display.key('x').close_window();    // the pass reads x, which does nothing; then the delay
+  EXPECT_THROW(PASS(w.st), kit::QuitRequest);
+  EXPECT_GT(w.st.TEMP.SHOWCOUNT, 1) << "the delay had begun";
+  EXPECT_LT(w.st.TEMP.SHOWCOUNT, 2000000) << "the close was seen within a few milliseconds";
+}
+
 TEST(Pass, FirstRunningPassAfterSDrawsThePanel) {
   RunWorld w;
   w.st.OPTIONS.SHOWCYCLE = 4;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "rtl/keys.h"
@@ -22,7 +23,7 @@ constexpr std::uintmax_t kSettingsBytes = DIM == 3 ? 2264 : 2194;
 // The start-up the programs share in substance: settings, fonts from the run folder, the
 // built-in bodies, the reset, the log, graphics; the menu first.
 void test_startup(State& st) {
-  load_settings(st, settings_file_name());
+  load_start_settings(st, settings_file_name());
   st.MENUFONT.LOADFONT(testing_support::run_file("fontsvga.fnt"));
   st.TITLEFONT.LOADFONT(testing_support::run_file("font6.fnt"));
   install_builtin_scenario(st);
@@ -80,6 +81,77 @@ TEST_F(ProgramRun, ClosingTheWindowDuringARunEndsAsBeendenDoes) {
   EXPECT_EQ(run_program(w.st, test_startup), 0);
   EXPECT_TRUE(w.st.OPTIONS.STARTED) << "the window closed after the menu was left";
   expect_exit_files(w.st.OPTIONS.NUMOBJ);
+}
+
+TEST_F(ProgramRun, ALostWindowSavesAsAQuitDoesThenEndsWithCodeOneAndOneLine) {
+  write_settings();
+  w.display.click(300, 100).key('s');
+  w.display.lose_window();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run_program(w.st, test_startup), 1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "Display lost: the window was destroyed by another program\n");
+  expect_exit_files(w.st.OPTIONS.NUMOBJ);
+  testing_support::SimWorld reader;
+  load_settings(reader.st, settings_file_name());
+  EXPECT_TRUE(reader.st.OPTIONS.QUIT);
+}
+
+TEST_F(ProgramRun, ALostDisplayConnectionGetsItsSavesAndItsLine) {
+  write_settings();
+  w.display.click(300, 520);  // "Beenden"
+  ASSERT_EQ(run_program(w.st, test_startup), 0);
+  for (const char* f : {scenario_file_name(), cache_file_name(), settings_file_name()})
+    fs::remove(f);
+  testing::internal::CaptureStderr();
+  w.display.lose_connection();  // what the backend calls before the process ends
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Display lost: the connection to the display was lost\n");
+  expect_exit_files(w.st.OPTIONS.NUMOBJ);
+}
+
+TEST_F(ProgramRun, AnyFailureInTheRunStillSavesAndReportsOneLine) {
+  write_settings();
+  // Start, Esc: the main menu's wait finds the script empty, the test kit's own failure.
+  w.display.click(300, 100).key(27);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run_program(w.st, test_startup), 1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.rfind("Internal error: ", 0), 0u) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+  expect_exit_files(w.st.OPTIONS.NUMOBJ);
+}
+
+TEST_F(ProgramRun, ACloseInsideAScenarioEditorSavesTheScenarioTheEditorFound) {
+  struct Case {
+    const char* editor;
+    int item_y;
+    std::function<void(kit::HeadlessDisplay&)> edit;
+  };
+  const Case cases[] = {
+      {"neues Scenario", 180, [](kit::HeadlessDisplay& d) { d.text("Komet\r1\r2\r"); }},
+      {"Scenario bearbeiten", 220,  // the first body's mass becomes 5
+       [](kit::HeadlessDisplay& d) { d.click(400, 490).text(std::string(30, '\b') + "5\r"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.editor);
+    testing_support::SimWorld run;
+    write_settings();
+    run.display.click(300, 310).click(300, c.item_y);  // "Scenario Optionen", then the editor
+    c.edit(run.display);
+    run.display.close_window();
+    EXPECT_EQ(run_program(run.st, test_startup), 0);
+    testing_support::SimWorld reader;
+    load_scenario(reader.st, scenario_file_name());
+    testing_support::SimWorld builtin;
+    install_builtin_scenario(builtin.st);
+    ASSERT_EQ(reader.st.OPTIONS.NUMOBJ, builtin.st.OPTIONS.NUMOBJ);
+    for (int i = 1; i <= builtin.st.OPTIONS.NUMOBJ; ++i) {
+      EXPECT_EQ(reader.st.OBJECTS[i].NAME, builtin.st.OBJECTS[i].NAME) << i;
+      EXPECT_EQ(reader.st.OBJECTS[i].MASS, builtin.st.OBJECTS[i].MASS) << i;
+      EXPECT_EQ(reader.st.OBJECTS[i].X0, builtin.st.OBJECTS[i].X) << i;
+    }
+  }
 }
 
 TEST_F(ProgramRun, MissingSettingsEndWithTheRuntimeErrorBeforeAnyWindow) {

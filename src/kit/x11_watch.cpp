@@ -1,0 +1,60 @@
+// Xlib calls its handlers with no context of ours, so the little they need lives here; the
+// backend has one window.
+#include "kit/x11_watch.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+
+namespace kit {
+namespace {
+
+std::atomic<bool> gone{false};
+std::function<void(const char*)> lost_words;
+
+// An error about a window or drawable that no longer exists means another client destroyed
+// ours; any other error is not worth ending the program for.
+int on_x_error(::Display*, XErrorEvent* e) {
+  if (e->error_code == BadWindow || e->error_code == BadDrawable) gone = true;
+  return 0;
+}
+
+// Xlib ends the process when this returns: the program saves what it can first.
+int on_x_connection_lost(::Display*) {
+  if (lost_words) lost_words("the connection to the display was lost");
+  std::fflush(stdout);
+  std::fflush(stderr);
+  ::_exit(1);
+}
+
+}  // namespace
+
+void watch_x_display() {
+  XSetErrorHandler(on_x_error);
+  XSetIOErrorHandler(on_x_connection_lost);
+}
+
+bool window_gone() { return gone.exchange(false); }
+
+void set_connection_lost_words(std::function<void(const char*)> last_words) {
+  lost_words = std::move(last_words);
+}
+
+unsigned long x_window_of(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+  return info.info.x11.window;
+}
+
+bool destroys_x_window(const SDL_Event& ev, unsigned long id) {
+  if (id == 0 || ev.type != SDL_SYSWMEVENT || ev.syswm.msg->subsystem != SDL_SYSWM_X11)
+    return false;
+  const XEvent& x = ev.syswm.msg->msg.x11.event;
+  return x.type == DestroyNotify && x.xdestroywindow.window == id;
+}
+
+}  // namespace kit

@@ -1,0 +1,26 @@
+// The X11 side of the window backend, kept apart because Xlib's headers define macros (KeyPress,
+// None, ...) that clash with ordinary names. Xlib's own handlers would end the process at once
+// when another client destroys the window or the display goes away; these turn the first into
+// a flag the backend reports as a Lost event, and give the program its last words before the
+// second ends the process.
+#pragma once
+#include <SDL.h>
+
+#include <functional>
+
+namespace kit {
+
+// Replaces Xlib's error handlers. Called before the video subsystem starts: SDL keeps the
+// handler it finds and puts it back when it closes the display, which is when the errors of a
+// window that another client destroyed arrive.
+void watch_x_display();
+// True once, after an X error said that a window or drawable no longer exists.
+bool window_gone();
+// What runs when the connection to the display breaks; then the process ends with code 1.
+void set_connection_lost_words(std::function<void(const char* cause)> last_words);
+// The X11 id of the window, or 0 when the window system is not X11.
+unsigned long x_window_of(SDL_Window* window);
+// True when the event is the window system's notice that the X11 window `id` was destroyed.
+bool destroys_x_window(const SDL_Event& ev, unsigned long id);
+
+}  // namespace kit
