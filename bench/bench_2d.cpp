@@ -34,6 +34,15 @@ void BM_BareStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BareStep);
 
+// Logging every step, with the log's lines kept on disk within a second or left to the buffer.
+void BM_RunningPassLoggingEveryStep(benchmark::State& state) {
+  World w;
+  w.st.OPTIONS.SHOWCYCLE = 0;
+  log_every_step(w.st, state.range(0) != 0);
+  for (auto _ : state) PASS(w.st);
+}
+BENCHMARK(BM_RunningPassLoggingEveryStep)->ArgName("kept_on_disk")->Arg(1)->Arg(0);
+
 // What a pass adds to the step outside this program's code: the key poll and the present.
 void BM_KeyPollAndPresent(benchmark::State& state) {
   World w;

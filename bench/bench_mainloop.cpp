@@ -1,7 +1,9 @@
 // links: vlm3d_core
 // One main-loop pass of the built-in solar system against one bare integration step: a running
-// pass with no key waiting and the panel not firing should cost no more than the step; and a
-// stopped pass that draws the panel on every pass at 1600x1200.
+// pass with no key waiting and the panel not firing should cost no more than the step; a running
+// pass that logs every step, with the log's lines written out within a second as the program
+// does, against the same pass leaving them to the buffer alone; and a stopped pass that draws
+// the panel on every pass at 1600x1200.
 #include <benchmark/benchmark.h>
 
 #include "bench_world.h"
@@ -36,6 +38,15 @@ void BM_BareStep(benchmark::State& state) {
   for (auto _ : state) STEP(w.st);
 }
 BENCHMARK(BM_BareStep);
+
+void BM_RunningPassLoggingEveryStep(benchmark::State& state) {
+  World w(800, 600);
+  w.st.OPTIONS.STOPPED = 0;
+  w.st.OPTIONS.SHOWCYCLE = 0;
+  log_every_step(w.st, state.range(0) != 0);
+  for (auto _ : state) PASS(w.st);
+}
+BENCHMARK(BM_RunningPassLoggingEveryStep)->ArgName("kept_on_disk")->Arg(1)->Arg(0);
 
 void BM_StoppedPassPanelEveryPass1600x1200(benchmark::State& state) {
   World w(1600, 1200);

@@ -8,6 +8,7 @@
 #include "kit/headless_display.h"
 #include "kit/kit.h"
 #include "rtl/clock.h"
+#include "sim/log.h"
 #include "sim/physics.h"
 #include "sim/program_run.h"
 #include "sim/scenario.h"
@@ -64,5 +65,16 @@ struct RunWorld : BenchWorld {
     st.TEMP.LASTKEY = ' ';
   }
 };
+
+// The run logs every step into a fresh file in the temporary folder, the complete style; with
+// `kept_on_disk` the program's own flushing of waiting lines is on, as in a real run.
+inline void log_every_step(State& st, bool kept_on_disk) {
+  st.OPTIONS.LOGON = 1;
+  st.OPTIONS.LOGALL = 1;
+  st.OPTIONS.LOGEASY = 0;
+  st.OPTIONS.LOGNAME = "/tmp/vlm-bench-" + std::to_string(DIM) + "d.log";
+  INITLOG(st);
+  if (kept_on_disk) keep_log_on_disk(st);
+}
 
 }  // namespace bench

@@ -46,15 +46,6 @@ void idle_delay(State& st) {
   }
 }
 
-// Lines wait in the log's buffer at most about a second, and none waits while the program
-// blocks, so `tail -f` follows a run and a killed program loses little.
-void keep_log_on_disk(State& st, bool waiting) {
-  if (waiting)
-    st.LOGTEXT.flush();
-  else
-    st.LOGTEXT.flush_if_waited(kit::monotonic_ns(), kLogAgeNs);
-}
-
 // How the program ends: its exit code and the line that says why (none after a normal end).
 struct Ending {
   int code = 0;
@@ -135,6 +126,15 @@ void EXITSAVES(State& st) {
   save_settings(st, settings_file_name());
 }
 
+void keep_log_on_disk(State& st) {
+  st.kit.set_poll_hook([&st](bool waiting) {
+    if (waiting)
+      st.LOGTEXT.flush();
+    else
+      st.LOGTEXT.flush_if_waited(kit::monotonic_ns(), kLogAgeNs);
+  });
+}
+
 void take_start_state(State& st) {
   for (int i = 1; i <= body_count(st); ++i) {
     BODY& b = st.OBJECTS[i];
@@ -161,7 +161,7 @@ int run_program(State& st, void (*startup)(State&)) {
           std::fprintf(stderr, "Graphics unavailable: %s\n", e.what());
           return 1;
         }
-        st.kit.set_poll_hook([&st](bool waiting) { keep_log_on_disk(st, waiting); });
+        keep_log_on_disk(st);
         // Nothing of the window system can be used any more; the backend ends the process.
         st.kit.set_connection_lost([&st](const char* cause) {
           report(Ending{1, std::string("Display lost: ") + cause}, save_at_exit(st));

@@ -17,8 +17,14 @@ struct GraphicsUnavailable : std::runtime_error {
 // absolute frame).
 void take_start_state(State& st);
 
+// Log lines wait in the log's buffer at most about a second, and none waits while the program
+// blocks, so `tail -f` follows a run and a killed program loses little: the kit's polls write
+// them out.
+void keep_log_on_disk(State& st);
+
 // Runs `startup`, the main loop until QUIT and the exit saves; returns the exit code: 0 after a
-// normal end, the I/O error's number, or 1 when graphics could not be set up.
+// normal end, the I/O error's number, or 1 when graphics could not be set up or were lost. Any
+// end of the main loop, a failure included, runs the exit saves first.
 int run_program(State& st, void (*startup)(State&));
 
 }  // namespace sim::SIM_NS
