@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_world.h"
-#include "sim/cache.h"
-#include "sim/program.h"
-#include "sim/view.h"
+#include "sim/run/trail_ring.h"
+#include "sim/run/main_loop.h"
+#include "sim/view/view_frame.h"
 
 using namespace bench;
 

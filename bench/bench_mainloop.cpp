@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_world.h"
-#include "sim/program.h"
+#include "sim/run/main_loop.h"
 
 using namespace bench;
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "../tests/sim/reference_step.h"
+#include "../tests/sim/run/reference_step.h"
 #include "bench_world.h"
-#include "sim/checks.h"
-#include "sim/step.h"
+#include "sim/run/checks.h"
+#include "sim/run/step_parts.h"
 
 namespace {
 

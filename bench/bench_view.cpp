@@ -10,9 +10,9 @@
 
 #include "bench_world.h"
 #include "rtl/numtext.h"
-#include "sim/cache.h"
+#include "sim/run/trail_ring.h"
 #include "sim/log.h"
-#include "sim/view.h"
+#include "sim/view/view_frame.h"
 
 using namespace bench;
 

@@ -9,10 +9,10 @@
 #include "kit/kit.h"
 #include "rtl/clock.h"
 #include "sim/log.h"
-#include "sim/physics.h"
-#include "sim/program_run.h"
-#include "sim/scenario.h"
-#include "sim/state.h"
+#include "sim/run/physics.h"
+#include "sim/run/program_run.h"
+#include "sim/run/builtin_scenarios.h"
+#include "sim/run/state.h"
 
 namespace bench {
 

@@ -17,8 +17,8 @@
 #include "kit/kit.h"
 #include "rtl/clock.h"
 #include "rtl/io_error.h"
-#include "sim/files.h"
-#include "sim/state.h"
+#include "sim/run/record_files.h"
+#include "sim/run/state.h"
 
 using namespace sim::SIM_NS;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "sim/state.h"
+#include "sim/run/state.h"
 
 namespace sim::SIM_NS {
 

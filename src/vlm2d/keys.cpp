@@ -8,13 +8,13 @@
 
 #include "rtl/keys.h"
 #include "rtl/numtext.h"
-#include "sim/bounds.h"
-#include "sim/cache.h"
-#include "sim/key_dispatch.h"
-#include "sim/message_line.h"
-#include "sim/program.h"
-#include "sim/turn.h"
-#include "sim/view.h"
+#include "sim/run/bounds.h"
+#include "sim/run/trail_ring.h"
+#include "sim/screens/key_dispatch.h"
+#include "sim/screens/message_line.h"
+#include "sim/run/main_loop.h"
+#include "sim/view/turn.h"
+#include "sim/view/view_frame.h"
 
 namespace sim::SIM_NS {
 

@@ -1,8 +1,8 @@
 // The log file of vlm2d: its header, always with 26-wide numbers, and for every logged step one
 // line of seven fields per body, in the absolute frame.
 #include "sim/log.h"
-#include "sim/bounds.h"
-#include "sim/log_text.h"
+#include "sim/run/bounds.h"
+#include "sim/run/log_text.h"
 #include "vlm2d/plane.h"
 
 namespace sim::SIM_NS {

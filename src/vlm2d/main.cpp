@@ -4,7 +4,7 @@
 #include "kit/kit.h"
 #include "kit/sdl_display.h"
 #include "rtl/clock.h"
-#include "sim/program_run.h"
+#include "sim/run/program_run.h"
 #include "vlm2d/startup.h"
 
 int main() {

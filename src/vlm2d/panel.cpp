@@ -4,8 +4,8 @@
 #include <string>
 
 #include "rtl/numtext.h"
-#include "sim/panel_cells.h"
-#include "sim/program.h"
+#include "sim/screens/panel_cells.h"
+#include "sim/run/main_loop.h"
 #include "vlm2d/plane.h"
 
 namespace sim::SIM_NS {

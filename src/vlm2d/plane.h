@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
-#include "sim/state.h"
-#include "sim/turn.h"
+#include "sim/run/state.h"
+#include "sim/view/turn.h"
 
 namespace sim::SIM_NS {
 

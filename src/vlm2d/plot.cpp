@@ -1,6 +1,6 @@
 // Plotting in the planar view: the redraw of the trail ring and the per-step plot.
-#include "sim/cache.h"
-#include "sim/trail_plot.h"
+#include "sim/run/trail_ring.h"
+#include "sim/view/trail_plot.h"
 #include "vlm2d/plane.h"
 
 namespace sim::SIM_NS {

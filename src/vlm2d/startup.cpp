@@ -4,13 +4,13 @@
 
 #include "rtl/console.h"
 #include "rtl/keys.h"
-#include "sim/cache.h"
-#include "sim/files.h"
+#include "sim/run/trail_ring.h"
+#include "sim/run/record_files.h"
 #include "sim/log.h"
-#include "sim/physics.h"
-#include "sim/program.h"
-#include "sim/program_run.h"
-#include "sim/scenario.h"
+#include "sim/run/physics.h"
+#include "sim/run/main_loop.h"
+#include "sim/run/program_run.h"
+#include "sim/run/builtin_scenarios.h"
 
 namespace sim::SIM_NS {
 

@@ -1,6 +1,6 @@
 // The start-up of vlm2d, apart from main so that it can be run in-process.
 #pragma once
-#include "sim/state.h"
+#include "sim/run/state.h"
 
 namespace sim::SIM_NS {
 

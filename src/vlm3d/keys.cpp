@@ -7,11 +7,11 @@
 
 #include "rtl/keys.h"
 #include "rtl/numtext.h"
-#include "sim/cache.h"
-#include "sim/key_dispatch.h"
-#include "sim/message_line.h"
-#include "sim/program.h"
-#include "sim/view.h"
+#include "sim/run/trail_ring.h"
+#include "sim/screens/key_dispatch.h"
+#include "sim/screens/message_line.h"
+#include "sim/run/main_loop.h"
+#include "sim/view/view_frame.h"
 #include "vlm3d/frame.h"
 
 namespace sim::SIM_NS {

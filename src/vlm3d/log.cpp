@@ -1,8 +1,8 @@
 // The log file of vlm3d: its header, made anew by every INITLOG, and the lines of the logged
 // steps, one per body, in the absolute frame; the style switch sets the number width.
 #include "sim/log.h"
-#include "sim/bounds.h"
-#include "sim/log_text.h"
+#include "sim/run/bounds.h"
+#include "sim/run/log_text.h"
 #include "vlm3d/frame.h"
 
 namespace sim::SIM_NS {

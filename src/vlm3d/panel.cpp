@@ -4,9 +4,9 @@
 #include <string>
 
 #include "rtl/numtext.h"
-#include "sim/panel_cells.h"
-#include "sim/program.h"
-#include "sim/view.h"
+#include "sim/screens/panel_cells.h"
+#include "sim/run/main_loop.h"
+#include "sim/view/view_frame.h"
 
 namespace sim::SIM_NS {
 

@@ -1,6 +1,6 @@
 // Plotting in the perspective view: the redraw of the trail ring and the per-step plot.
-#include "sim/cache.h"
-#include "sim/trail_plot.h"
+#include "sim/run/trail_ring.h"
+#include "sim/view/trail_plot.h"
 #include "vlm3d/frame.h"
 
 namespace sim::SIM_NS {

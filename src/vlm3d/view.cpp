@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "rtl/numtext.h"
-#include "sim/bounds.h"
-#include "sim/cache.h"
-#include "sim/view.h"
+#include "sim/run/bounds.h"
+#include "sim/run/trail_ring.h"
+#include "sim/view/view_frame.h"
 #include "vlm3d/frame.h"
 
 namespace sim::SIM_NS {

@@ -51,7 +51,7 @@ inline std::string file_text(const std::filesystem::path& name) {
 }  // namespace testing_support
 
 #ifdef VLM_DIM
-#include "sim/state.h"
+#include "sim/run/state.h"
 
 namespace testing_support {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/program.h"
-#include "sim/program_world.h"
+#include "sim/run/main_loop.h"
+#include "sim/run/program_world.h"
 
 namespace testing_support {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "sim/program_world.h"
+#include "sim/run/program_world.h"
 
 namespace testing_support {
 

@@ -9,11 +9,11 @@
 
 #include "rtl/numtext.h"
 #include "sim/log.h"
-#include "sim/main_menu.h"
-#include "sim/menu_support.h"
-#include "sim/program.h"
-#include "sim/program_world.h"
-#include "sim/view.h"
+#include "sim/menus/main_menu.h"
+#include "sim/menus/menu_support.h"
+#include "sim/run/main_loop.h"
+#include "sim/run/program_world.h"
+#include "sim/view/view_frame.h"
 #include "support/key_table.h"
 
 using namespace sim::d2;

@@ -8,7 +8,7 @@
 
 #include "rtl/io_error.h"
 #include "sim/log.h"
-#include "sim/program_world.h"
+#include "sim/run/program_world.h"
 #include "support/logging.h"
 
 using namespace sim::d2;

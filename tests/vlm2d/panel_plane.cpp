@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "sim/program.h"
+#include "sim/run/main_loop.h"
 #include "support/panel_world.h"
 
 using namespace sim::d2;

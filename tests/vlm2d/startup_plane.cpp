@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "rtl/io_error.h"
-#include "sim/files.h"
-#include "sim/program.h"
+#include "sim/run/record_files.h"
+#include "sim/run/main_loop.h"
 #include "support/fixture.h"
 #include "vlm2d/startup.h"
 

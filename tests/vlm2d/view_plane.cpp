@@ -6,8 +6,8 @@
 #include <limits>
 #include <numbers>
 
-#include "sim/cache.h"
-#include "sim/view.h"
+#include "sim/run/trail_ring.h"
+#include "sim/view/view_frame.h"
 #include "support/fixture.h"
 
 using namespace sim::d2;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "rtl/bytes.h"
-#include "sim/program.h"
-#include "sim/program_world.h"
+#include "sim/run/main_loop.h"
+#include "sim/run/program_world.h"
 
 using namespace sim::d3;
 using testing_support::RunWorld;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "sim/program.h"
-#include "sim/program_world.h"
+#include "sim/run/main_loop.h"
+#include "sim/run/program_world.h"
 #include "support/key_table.h"
 
 using namespace sim::d3;

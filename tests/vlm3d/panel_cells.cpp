@@ -5,7 +5,7 @@
 #include <string>
 
 #include "rtl/numtext.h"
-#include "sim/program.h"
+#include "sim/run/main_loop.h"
 #include "support/panel_world.h"
 
 using namespace sim::d3;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "sim/cache.h"
+#include "sim/run/trail_ring.h"
 #include "support/fixture.h"
 #include "vlm3d/view_world.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <numbers>
 
-#include "sim/cache.h"
-#include "sim/view.h"
+#include "sim/run/trail_ring.h"
+#include "sim/view/view_frame.h"
 #include "support/fixture.h"
 #include "vlm3d/view_world.h"
 

@@ -1,0 +1,64 @@
+// The extras and help menus and the two full screens they open: the colour table and the info
+// screen. Neither screen reads or changes a setting; each leaves with one key.
+#include "sim/menus/sub_menu_items.h"
+#include "sim/menus/sub_menus.h"
+
+namespace sim::SIM_NS {
+
+namespace {
+
+inline constexpr int EXTRA_TOP = 210;  // pixels; one band lower than the other sub-menus
+inline constexpr int BOX = 40;         // pixels; colour table pitch
+inline constexpr int TABLE_W = 800;    // pixels; 20 boxes a row
+
+// One press of any key, an extended key's two codes included, so nothing is left for the next read.
+void wait_one_key(State& st) {
+  if (st.kit.READKEY() == 0) st.kit.READKEY();
+}
+
+// A menu of one full screen, shown again when the screen is left, and "zurück" to the main menu.
+Screen screen_menu(State& st, const char* title, int top, const char* label, void (*open)(State&),
+                   Screen self) {
+  const MenuItem items[] = {{label}, {BACK_LABEL}};
+  switch (MENUSCREEN(st, title, 350, top, items)) {
+    case 1: open(st); return self;
+    case 2: return Screen::Main;
+    default: return Screen::End;
+  }
+}
+
+}  // namespace
+
+Screen M_EXTRA(State& st) {
+  return screen_menu(st, "Extras", EXTRA_TOP, "Colortable", COLTAB, Screen::Extra);
+}
+
+Screen M_HILFE(State& st) { return screen_menu(st, "Hilfe", SUBMENU_TOP, "Info", M_INFO, Screen::Hilfe); }
+
+void M_INFO(State& st) {
+  kit::Kit& k = st.kit;
+  k.BAR(0, 0, k.GETMAXX(), k.GETMAXY(), 255);
+  k.OUTTEXT(st.TITLEFONT, 380, 20, "Info", 2);
+  k.OUTTEXT(st.MENUFONT, 20, 70, DIM == 3 ? "VELMORA 3D" : "VELMORA 2D", 0);
+  k.OUTTEXT(st.MENUFONT, 20, 100, "Version 0.7.5", 0);
+  wait_one_key(st);
+}
+
+// Every palette index in order as a 41-pixel box at a 40-pixel pitch; each box overdraws the last
+// column and row of its neighbours, so the table reads as 40-pixel squares.
+void COLTAB(State& st) {
+  kit::Kit& k = st.kit;
+  k.BAR(0, 0, k.GETMAXX(), k.GETMAXY(), 0);
+  int x = 0, y = 0;
+  for (int c = 0; c <= 255; ++c) {
+    k.BAR(x, y, x + BOX, y + BOX, c);
+    x += BOX;
+    if (x == TABLE_W) {
+      x = 0;
+      y += BOX;
+    }
+  }
+  wait_one_key(st);
+}
+
+}  // namespace sim::SIM_NS

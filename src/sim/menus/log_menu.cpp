@@ -1,0 +1,66 @@
+// The log options: the log switch, logging of every step, the rate, the style and the file name.
+// The switch, the style and the name create the file anew; a name that cannot be created is
+// reported and the run goes on without a log until a later creation succeeds.
+#include "sim/log.h"
+#include "sim/run/physics.h"
+#include "sim/menus/sub_menu_items.h"
+#include "sim/menus/sub_menus.h"
+
+namespace sim::SIM_NS {
+
+namespace {
+
+void recreate_log(State& st) {
+  try {
+    INITLOG(st);
+  } catch (const rtl::IoError& e) {
+    ERRORSCREEN(st, e);
+  }
+}
+
+// The log cadence restarts: the next entry comes LOGSTEPS steps from now.
+void restart_log_cadence(State& st) {
+  st.OPTIONS.LOGSTEPS = cadence_steps(st.OPTIONS.LOGSPERSEC, st.TEMP.DT);
+  st.TEMP.LOGCOUNT = 1;
+}
+
+}  // namespace
+
+Screen M_LOG(State& st) {
+  OPTIONSREC& o = st.OPTIONS;
+  const MenuItem items[] = {
+      {switch_label(o.LOGON, "LOG an", "LOG aus")},
+      {switch_label(o.LOGALL, "LOG all ist an", "LOG all ist aus")},
+      {"LOGs pro Sekunde"},
+      {switch_label(o.LOGEASY, "LOG-Style: easy", "LOG-Style: complete")},
+      {"LOG-Datei-Name"},
+      {BACK_LABEL},
+  };
+  const int choice = MENUSCREEN(st, "LOG-Datei", 325, SUBMENU_TOP, items);
+  switch (choice) {
+    case 1:
+      TOGGLE(o.LOGON);
+      restart_log_cadence(st);
+      recreate_log(st);
+      break;
+    case 2: TOGGLE(o.LOGALL); break;
+    case 3:
+      EDITREAL(st, o.LOGSPERSEC, band_top(choice));
+      restart_log_cadence(st);
+      break;
+    case 4:
+      TOGGLE(o.LOGEASY);
+      recreate_log(st);
+      break;
+    case 5:
+      // Esc keeps the name, and the file of that name is created anew all the same.
+      st.kit.EDITTEXT(st.MENUFONT, 511, band_top(choice), 240, 0, 240, o.LOGNAME, 26);
+      recreate_log(st);
+      break;
+    case 6: return Screen::Einst;
+    default: return Screen::End;
+  }
+  return Screen::Log;
+}
+
+}  // namespace sim::SIM_NS

@@ -1,0 +1,30 @@
+// The reading of a key and the commands that both programs' key sets hold alike. KEYCHECK
+// (program.h) reads the key into LASTKEY, runs it when it is one of the shared commands, and
+// hands every other key up to 'z' to the program's own table.
+#pragma once
+#include <cstdint>
+
+#include "sim/run/state.h"
+
+namespace sim::SIM_NS {
+
+// Each program's own key table (defined in its folder). A letter comes in upper case, whichever
+// was typed; LASTKEY keeps the key as it was read.
+void key_command(State& st, std::uint8_t key);
+// An extended key by its scan code.
+void extended_key_command(State& st, std::uint8_t scan);
+
+// The first half of O, whose shift each program makes its own way: the body typed at the prompt;
+// for a valid one the screen is cleared and MESSAGE is "center " and its name, otherwise null.
+const BODY* choose_centre_body(State& st);
+
+// What R does in both programs: LASTKEY blank, INIT, "restart", and the log made anew; a log
+// that cannot be made leaves its failure in MESSAGE, and the run goes on without one.
+void reset_run(State& st);
+
+// The whole screen in the background colour.
+void clear_screen(State& st);
+// The clear, then the trail ring plotted again.
+void redraw_screen(State& st);
+
+}  // namespace sim::SIM_NS
