@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_world.h"
+#include "sim/program_interface.h"
 #include "sim/run/trail_ring.h"
 #include "sim/run/main_loop.h"
 #include "sim/view/view_frame.h"

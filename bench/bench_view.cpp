@@ -11,7 +11,7 @@
 #include "bench_world.h"
 #include "rtl/numtext.h"
 #include "sim/run/trail_ring.h"
-#include "sim/log.h"
+#include "sim/program_interface.h"
 #include "sim/view/view_frame.h"
 
 using namespace bench;

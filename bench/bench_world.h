@@ -8,7 +8,7 @@
 #include "kit/headless_display.h"
 #include "kit/kit.h"
 #include "rtl/clock.h"
-#include "sim/log.h"
+#include "sim/program_interface.h"
 #include "sim/run/physics.h"
 #include "sim/run/program_run.h"
 #include "sim/run/builtin_scenarios.h"

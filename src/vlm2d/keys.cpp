@@ -8,6 +8,7 @@
 
 #include "rtl/keys.h"
 #include "rtl/numtext.h"
+#include "sim/program_interface.h"
 #include "sim/run/bounds.h"
 #include "sim/run/trail_ring.h"
 #include "sim/screens/key_dispatch.h"

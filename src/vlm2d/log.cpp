@@ -1,6 +1,6 @@
 // The log file of vlm2d: its header, always with 26-wide numbers, and for every logged step one
 // line of seven fields per body, in the absolute frame.
-#include "sim/log.h"
+#include "sim/program_interface.h"
 #include "sim/run/bounds.h"
 #include "sim/run/log_text.h"
 #include "vlm2d/plane.h"

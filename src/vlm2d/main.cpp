@@ -1,11 +1,12 @@
-// vlm2d: the planar simulator; the main loop and the exit are the shared spine's.
+// vlm2d: the planar simulator's window and state; its start-up is in startup.cpp, the main loop
+// and the exit are the shared spine's.
 #include <memory>
 
 #include "kit/kit.h"
 #include "kit/sdl_display.h"
 #include "rtl/clock.h"
+#include "sim/program_interface.h"
 #include "sim/run/program_run.h"
-#include "vlm2d/startup.h"
 
 int main() {
   using namespace sim::d2;

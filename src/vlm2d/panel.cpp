@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rtl/numtext.h"
+#include "sim/program_interface.h"
 #include "sim/screens/panel_cells.h"
 #include "sim/run/main_loop.h"
 #include "vlm2d/plane.h"

@@ -1,4 +1,5 @@
 // Plotting in the planar view: the redraw of the trail ring and the per-step plot.
+#include "sim/program_interface.h"
 #include "sim/run/trail_ring.h"
 #include "sim/view/trail_plot.h"
 #include "vlm2d/plane.h"

@@ -1,12 +1,12 @@
 // The start-up of vlm2d, in its own order: the fonts come before the text screen is cleared,
 // and the trail is plotted once before the first menu covers it.
-#include "vlm2d/startup.h"
+#include "sim/program_interface.h"
 
 #include "rtl/console.h"
 #include "rtl/keys.h"
 #include "sim/run/trail_ring.h"
 #include "sim/run/record_files.h"
-#include "sim/log.h"
+#include "sim/program_interface.h"
 #include "sim/run/physics.h"
 #include "sim/run/main_loop.h"
 #include "sim/run/program_run.h"

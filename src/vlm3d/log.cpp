@@ -1,6 +1,6 @@
 // The log file of vlm3d: its header, made anew by every INITLOG, and the lines of the logged
 // steps, one per body, in the absolute frame; the style switch sets the number width.
-#include "sim/log.h"
+#include "sim/program_interface.h"
 #include "sim/run/bounds.h"
 #include "sim/run/log_text.h"
 #include "vlm3d/frame.h"

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "rtl/numtext.h"
+#include "sim/program_interface.h"
 #include "sim/run/bounds.h"
 #include "sim/run/trail_ring.h"
 #include "sim/view/view_frame.h"

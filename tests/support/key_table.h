@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/screens/key_dispatch.h"
 #include "sim/run/main_loop.h"
 #include "sim/run/program_world.h"
 

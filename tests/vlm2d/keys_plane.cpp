@@ -7,8 +7,9 @@
 #include <fstream>
 #include <limits>
 
+#include "sim/screens/key_dispatch.h"
 #include "rtl/numtext.h"
-#include "sim/log.h"
+#include "sim/program_interface.h"
 #include "sim/menus/main_menu.h"
 #include "sim/menus/menu_support.h"
 #include "sim/run/main_loop.h"

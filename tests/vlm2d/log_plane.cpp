@@ -7,7 +7,7 @@
 #include <string>
 
 #include "rtl/io_error.h"
-#include "sim/log.h"
+#include "sim/program_interface.h"
 #include "sim/run/program_world.h"
 #include "support/logging.h"
 

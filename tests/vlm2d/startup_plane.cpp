@@ -9,7 +9,7 @@
 #include "sim/run/record_files.h"
 #include "sim/run/main_loop.h"
 #include "support/fixture.h"
-#include "vlm2d/startup.h"
+#include "sim/program_interface.h"
 
 using namespace sim::d2;
 

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "sim/program_interface.h"
+#include "sim/screens/key_dispatch.h"
 #include "rtl/bytes.h"
 #include "sim/run/main_loop.h"
 #include "sim/run/program_world.h"

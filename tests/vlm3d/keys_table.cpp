@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "sim/screens/key_dispatch.h"
 #include "sim/run/main_loop.h"
 #include "sim/run/program_world.h"
 #include "support/key_table.h"

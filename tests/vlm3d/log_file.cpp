@@ -8,7 +8,8 @@
 #include <string>
 
 #include "rtl/io_error.h"
-#include "sim/log.h"
+#include "sim/program_interface.h"
+#include "sim/screens/panel_cells.h"
 #include "support/fixture.h"
 #include "support/logging.h"
 #include "vlm3d/view_world.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "sim/program_interface.h"
 #include "sim/run/trail_ring.h"
 #include "support/fixture.h"
 #include "vlm3d/view_world.h"

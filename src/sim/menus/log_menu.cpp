@@ -1,7 +1,7 @@
 // The log options: the log switch, logging of every step, the rate, the style and the file name.
 // The switch, the style and the name create the file anew; a name that cannot be created is
 // reported and the run goes on without a log until a later creation succeeds.
-#include "sim/log.h"
+#include "sim/program_interface.h"
 #include "sim/run/physics.h"
 #include "sim/menus/sub_menu_items.h"
 #include "sim/menus/sub_menus.h"

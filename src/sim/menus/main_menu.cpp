@@ -6,7 +6,7 @@
 
 #include "sim/run/trail_ring.h"
 #include "sim/run/record_files.h"
-#include "sim/log.h"
+#include "sim/program_interface.h"
 #include "sim/run/physics.h"
 #include "sim/menus/sub_menus.h"
 #include "sim/view/view_frame.h"
@@ -99,7 +99,9 @@ void restart(State& st) {
   if (DIM == 3 || switched) st.TEMP.MESSAGE = "restart";
   new_log(st);
   st.OPTIONS.STARTED = 1;
-  if constexpr (DIM == 3) MAKEANGLES(st);
+#if VLM_DIM == 3
+  MAKEANGLES(st);
+#endif
   INITCACHE(st);  // whatever KEEPCACHE holds
   clear_screen(st, st.OPTIONS.BGCOLOR);
   RESTORECACHE(st);

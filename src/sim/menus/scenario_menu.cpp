@@ -2,7 +2,7 @@
 // changed in place. Either way the bodies' working state becomes the start state as it stands,
 // not turned back, so the view frame of that moment becomes the scenario's absolute frame.
 #include "sim/menus/body_form.h"
-#include "sim/log.h"
+#include "sim/program_interface.h"
 #include "sim/run/physics.h"
 #include "sim/run/program_run.h"
 #include "sim/menus/sub_menu_items.h"

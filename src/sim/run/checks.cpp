@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "sim/program_interface.h"
 #include "sim/run/bounds.h"
 #include "sim/run/trail_ring.h"
 #include "sim/run/physics.h"

@@ -10,8 +10,4 @@ void PASS(State& st);
 // Log closed; scenario, cache and settings written under the fixed names.
 void EXITSAVES(State& st);
 
-// Each program's own (defined in its folder).
-void KEYCHECK(State& st);
-void SHOW(State& st);
-
 }  // namespace sim::SIM_NS

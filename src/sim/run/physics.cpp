@@ -11,7 +11,7 @@
 #include "sim/run/bounds.h"
 #include "sim/run/trail_ring.h"
 #include "sim/run/checks.h"
-#include "sim/log.h"
+#include "sim/program_interface.h"
 #include "sim/run/step_parts.h"
 
 namespace sim::SIM_NS {

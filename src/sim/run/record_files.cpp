@@ -5,11 +5,11 @@
 
 #include <cstdint>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "rtl/files.h"
 #include "rtl/io_error.h"
+#include "sim/program_interface.h"
 #include "sim/run/bounds.h"
 #include "sim/run/trail_ring.h"
 #include "sim/run/file_layouts.h"
@@ -28,30 +28,29 @@ std::string accepted_bodies() { return "; 1 to " + std::to_string(MAXOBJ) + " ar
 
 // The start state refreshed from the working state, both taken back to the absolute frame.
 void refresh_start_state(State& st, BODY& b) {
-  if constexpr (DIM == 3) {
-    RELATIVTOABSOLUT(st, b.X, b.Y, b.Z, b.X0, b.Y0, b.Z0);
-    real vx = b.VX, vy = b.VY, vz = b.VZ;
-    TURNBACK(st, vx, vy, vz);
-    b.VX0 = vx;
-    b.VY0 = vy;
-    b.VZ0 = vz;
-  } else {
-    RELATIVTOABSOLUT(st, b.X, b.Y, b.X0, b.Y0);
-    real vx = b.VX, vy = b.VY;
-    TURN(vx, vy, -st.TEMP.VIEWANGLE);
-    b.VX0 = vx;
-    b.VY0 = vy;
-  }
+#if VLM_DIM == 3
+  RELATIVTOABSOLUT(st, b.X, b.Y, b.Z, b.X0, b.Y0, b.Z0);
+  real vx = b.VX, vy = b.VY, vz = b.VZ;
+  TURNBACK(st, vx, vy, vz);
+  b.VX0 = vx;
+  b.VY0 = vy;
+  b.VZ0 = vz;
+#else
+  RELATIVTOABSOLUT(st, b.X, b.Y, b.X0, b.Y0);
+  real vx = b.VX, vy = b.VY;
+  TURN(vx, vy, -st.TEMP.VIEWANGLE);
+  b.VX0 = vx;
+  b.VY0 = vy;
+#endif
 }
 
-template <class P>
-P absolute_point(State& st, const P& c) {
-  P a;
-  if constexpr (std::is_same_v<P, POINT3>) {
-    RELATIVTOABSOLUT(st, c.X, c.Y, c.Z, a.X, a.Y, a.Z);
-  } else {
-    RELATIVTOABSOLUT(st, c.X, c.Y, a.X, a.Y);
-  }
+POINT absolute_point(State& st, const POINT& c) {
+  POINT a;
+#if VLM_DIM == 3
+  RELATIVTOABSOLUT(st, c.X, c.Y, c.Z, a.X, a.Y, a.Z);
+#else
+  RELATIVTOABSOLUT(st, c.X, c.Y, a.X, a.Y);
+#endif
   return a;
 }
 

@@ -1,4 +1,5 @@
-// The trail ring and the plotting of the bodies.
+// The trail ring: its length for a body count, filling it, appending one snapshot of all
+// bodies. Drawing it is each program's own (program_interface.h).
 #pragma once
 #include <cstdint>
 
@@ -10,9 +11,5 @@ namespace sim::SIM_NS {
 std::int32_t cache_size(std::int32_t numobj);
 void INITCACHE(State& st);
 void WRITECACHE(State& st);
-
-// Each program's own projection (defined in its folder).
-void RESTORECACHE(State& st);
-void SCREEN(State& st);
 
 }  // namespace sim::SIM_NS

@@ -5,7 +5,7 @@
 
 #include "rtl/io_error.h"
 #include "sim/run/trail_ring.h"
-#include "sim/log.h"
+#include "sim/program_interface.h"
 #include "sim/screens/message_line.h"
 #include "sim/run/physics.h"
 #include "sim/run/main_loop.h"

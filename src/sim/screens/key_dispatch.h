@@ -1,6 +1,6 @@
-// The reading of a key and the commands that both programs' key sets hold alike. KEYCHECK
-// (program.h) reads the key into LASTKEY, runs it when it is one of the shared commands, and
-// hands every other key up to 'z' to the program's own table.
+// The reading of a key and the commands that both programs' key sets hold alike. KEYCHECK reads
+// the key into LASTKEY, runs it when it is one of the shared commands, and hands every other key
+// up to 'z' to the program's own table (program_interface.h).
 #pragma once
 #include <cstdint>
 
@@ -8,11 +8,8 @@
 
 namespace sim::SIM_NS {
 
-// Each program's own key table (defined in its folder). A letter comes in upper case, whichever
-// was typed; LASTKEY keeps the key as it was read.
-void key_command(State& st, std::uint8_t key);
-// An extended key by its scan code.
-void extended_key_command(State& st, std::uint8_t scan);
+// One key, if one is waiting: read, then run.
+void KEYCHECK(State& st);
 
 // The first half of O, whose shift each program makes its own way: the body typed at the prompt;
 // for a valid one the screen is cleared and MESSAGE is "center " and its name, otherwise null.

@@ -5,7 +5,6 @@
 
 #include "rtl/numtext.h"
 #include "sim/run/bounds.h"
-#include "sim/log.h"
 
 namespace sim::SIM_NS {
 

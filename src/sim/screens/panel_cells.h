@@ -23,6 +23,8 @@ std::string cell_number(real v);
 
 // The time of day as hh:mm:ss, each at least two digits.
 std::string clock_text(const State& st);
+// Decimal text of w with a "0" in front when it has one digit: 7 → "07", 100 → "100".
+std::string LEADINGZERO(std::uint16_t w);
 
 // The panel's cadence: true when it fires (every SHOWCYCLE passes, and on every pass while the
 // run is stopped), which restarts the counter at 1; otherwise the counter goes on by one.

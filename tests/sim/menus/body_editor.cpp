@@ -3,6 +3,8 @@
 #include <numbers>
 
 #include "editor_support.h"
+#include "sim/program_interface.h"
+#include "sim/screens/key_dispatch.h"
 #include "sim/run/main_loop.h"
 #include "sim/menus/sub_menus.h"
 #include "sim/view/view_frame.h"
@@ -235,11 +237,13 @@ TEST(ScenarioOptions, AfterAViewTurnTheWorkingFrameBecomesTheAbsoluteFrame) {
   EXPECT_EQ(b.VX0, before.VX);
   EXPECT_EQ(b.VY0, before.VY);
   // What the panel shows as absolute is the working position the editor showed.
-  real ax = 0, ay = 0, az = 0;
-  if constexpr (DIM == 3)
-    RELATIVTOABSOLUT(e.st, b.X, b.Y, b.Z, ax, ay, az);
-  else
-    RELATIVTOABSOLUT(e.st, b.X, b.Y, ax, ay);
+  real ax = 0, ay = 0;
+#if VLM_DIM == 3
+  real az = 0;
+  RELATIVTOABSOLUT(e.st, b.X, b.Y, b.Z, ax, ay, az);
+#else
+  RELATIVTOABSOLUT(e.st, b.X, b.Y, ax, ay);
+#endif
   EXPECT_EQ(ax, before.X);
   EXPECT_EQ(ay, before.Y);
   EXPECT_TRUE(nothing_left(e.w));

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "sim/run/record_files.h"
-#include "sim/log.h"
+#include "sim/program_interface.h"
 #include "sim/menus/main_menu.h"
 #include "sim/menus/menu_support.h"
 #include "sim/run/physics.h"

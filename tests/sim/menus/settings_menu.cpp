@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "sim/program_interface.h"
 #include "sim/run/main_loop.h"
 #include "submenu_check.h"
 

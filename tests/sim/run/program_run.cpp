@@ -5,9 +5,8 @@
 #include <functional>
 #include <fstream>
 
-#include "rtl/keys.h"
 #include "sim/run/trail_ring.h"
-#include "sim/log.h"
+#include "sim/program_interface.h"
 #include "sim/run/main_loop.h"
 #include "sim/run/program_world.h"
 
@@ -20,23 +19,14 @@ constexpr std::uintmax_t kBodyBytes = DIM == 3 ? 436 : 386;
 constexpr std::uintmax_t kPointBytes = DIM == 3 ? 30 : 20;
 constexpr std::uintmax_t kSettingsBytes = DIM == 3 ? 2264 : 2194;
 
-// The start-up the programs share in substance: settings, fonts from the run folder, the
-// built-in bodies, the reset, the log, graphics; the menu first.
-void test_startup(State& st) {
-  load_start_settings(st, settings_file_name());
-  st.MENUFONT.LOADFONT(testing_support::run_file("fontsvga.fnt"));
-  st.TITLEFONT.LOADFONT(testing_support::run_file("font6.fnt"));
-  install_builtin_scenario(st);
-  take_start_state(st);
-  st.TEMP.LASTKEY = rtl::kKeyEsc;
-  INIT(st);
-  INITLOG(st);
-  GI(st);
-}
-
+// The program's own start-up, in a folder that holds the fonts as a run folder does.
 struct ProgramRun : ::testing::Test {
   testing_support::ScratchDir dir;
   testing_support::SimWorld w;
+  ProgramRun() {
+    for (const char* f : {"fontsvga.fnt", "font6.fnt"})
+      fs::copy_file(testing_support::run_file(f), dir.path() / f);
+  }
 
   // A settings file as a person would have saved it.
   void write_settings() {
@@ -55,7 +45,7 @@ struct ProgramRun : ::testing::Test {
 TEST_F(ProgramRun, BeendenInTheFirstMenuSavesTheThreeFilesAndEndsWithZero) {
   write_settings();
   w.display.click(300, 520);  // "Beenden"
-  EXPECT_EQ(run_program(w.st, test_startup), 0);
+  EXPECT_EQ(run_program(w.st, startup), 0);
   EXPECT_TRUE(w.display.closed);
   expect_exit_files(w.st.OPTIONS.NUMOBJ);
   EXPECT_FALSE(w.st.LOGTEXT.is_open());
@@ -67,7 +57,7 @@ TEST_F(ProgramRun, BeendenInTheFirstMenuSavesTheThreeFilesAndEndsWithZero) {
 TEST_F(ProgramRun, ClosingTheWindowEndsAsBeendenDoes) {
   write_settings();
   w.display.close_window();
-  EXPECT_EQ(run_program(w.st, test_startup), 0);
+  EXPECT_EQ(run_program(w.st, startup), 0);
   expect_exit_files(w.st.OPTIONS.NUMOBJ);
   testing_support::SimWorld reader;
   load_settings(reader.st, settings_file_name());
@@ -78,7 +68,7 @@ TEST_F(ProgramRun, ClosingTheWindowDuringARunEndsAsBeendenDoes) {
   write_settings();
   w.display.click(300, 100).key('s');  // start, then set the bodies going
   w.display.close_window();
-  EXPECT_EQ(run_program(w.st, test_startup), 0);
+  EXPECT_EQ(run_program(w.st, startup), 0);
   EXPECT_TRUE(w.st.OPTIONS.STARTED) << "the window closed after the menu was left";
   expect_exit_files(w.st.OPTIONS.NUMOBJ);
 }
@@ -88,7 +78,7 @@ TEST_F(ProgramRun, ALostWindowSavesAsAQuitDoesThenEndsWithCodeOneAndOneLine) {
   w.display.click(300, 100).key('s');
   w.display.lose_window();
   testing::internal::CaptureStderr();
-  EXPECT_EQ(run_program(w.st, test_startup), 1);
+  EXPECT_EQ(run_program(w.st, startup), 1);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(err, "Display lost: the window was destroyed by another program\n");
   expect_exit_files(w.st.OPTIONS.NUMOBJ);
@@ -100,7 +90,7 @@ TEST_F(ProgramRun, ALostWindowSavesAsAQuitDoesThenEndsWithCodeOneAndOneLine) {
 TEST_F(ProgramRun, ALostDisplayConnectionGetsItsSavesAndItsLine) {
   write_settings();
   w.display.click(300, 520);  // "Beenden"
-  ASSERT_EQ(run_program(w.st, test_startup), 0);
+  ASSERT_EQ(run_program(w.st, startup), 0);
   for (const char* f : {scenario_file_name(), cache_file_name(), settings_file_name()})
     fs::remove(f);
   testing::internal::CaptureStderr();
@@ -115,7 +105,7 @@ TEST_F(ProgramRun, AnyFailureInTheRunStillSavesAndReportsOneLine) {
   // Start, Esc: the main menu's wait finds the script empty, the test kit's own failure.
   w.display.click(300, 100).key(27);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(run_program(w.st, test_startup), 1);
+  EXPECT_EQ(run_program(w.st, startup), 1);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(err.rfind("Internal error: ", 0), 0u) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
@@ -140,7 +130,7 @@ TEST_F(ProgramRun, ACloseInsideAScenarioEditorSavesTheScenarioTheEditorFound) {
     run.display.click(300, 310).click(300, c.item_y);  // "Scenario Optionen", then the editor
     c.edit(run.display);
     run.display.close_window();
-    EXPECT_EQ(run_program(run.st, test_startup), 0);
+    EXPECT_EQ(run_program(run.st, startup), 0);
     testing_support::SimWorld reader;
     load_scenario(reader.st, scenario_file_name());
     testing_support::SimWorld builtin;
@@ -156,7 +146,7 @@ TEST_F(ProgramRun, ACloseInsideAScenarioEditorSavesTheScenarioTheEditorFound) {
 
 TEST_F(ProgramRun, MissingSettingsEndWithTheRuntimeErrorBeforeAnyWindow) {
   testing::internal::CaptureStderr();
-  EXPECT_EQ(run_program(w.st, test_startup), 2);
+  EXPECT_EQ(run_program(w.st, startup), 2);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(err.rfind("Runtime error 2", 0), 0u) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
@@ -168,7 +158,7 @@ TEST_F(ProgramRun, NoDisplayEndsWithOneLineAndCodeOneAndWritesNothing) {
   write_settings();
   w.display.fail_init = true;
   testing::internal::CaptureStderr();
-  EXPECT_EQ(run_program(w.st, test_startup), 1);
+  EXPECT_EQ(run_program(w.st, startup), 1);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("raphics"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
@@ -183,7 +173,7 @@ TEST_F(ProgramRun, ALogThatCannotBeCreatedAtStartEndsTheProgramWithItsError) {
   maker.st.OPTIONS.LOGNAME = "no-such-folder/run.log";
   save_settings(maker.st, settings_file_name());
   testing::internal::CaptureStderr();
-  EXPECT_EQ(run_program(w.st, test_startup), 3);
+  EXPECT_EQ(run_program(w.st, startup), 3);
   EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("Runtime error 3", 0), 0u);
   EXPECT_EQ(w.kit.width(), 0);
 }
@@ -194,7 +184,7 @@ TEST_F(ProgramRun, AFailingExitSaveLeavesTheLaterFilesUnwritten) {
   fs::create_directory(cache_file_name());  // the cache cannot be written over a folder
   w.display.click(300, 520);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(run_program(w.st, test_startup), 5);
+  EXPECT_EQ(run_program(w.st, startup), 5);
   EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("Runtime error 5", 0), 0u);
   EXPECT_TRUE(w.display.closed) << "the window is closed before the report";
   EXPECT_EQ(size(scenario_file_name()), w.st.OPTIONS.NUMOBJ * kBodyBytes);

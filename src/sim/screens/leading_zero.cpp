@@ -1,6 +1,6 @@
 // Two-digit clock fields for the panel and the log header.
 #include "rtl/numtext.h"
-#include "sim/log.h"
+#include "sim/screens/panel_cells.h"
 
 namespace sim::SIM_NS {
 
