@@ -1,3 +1,5 @@
+// A screen image as the bytes of an uncompressed 24-bit BMP file: the two headers, then the
+// rows bottom-up in the palette's colours, each padded to four bytes.
 #include "kit/bmp.h"
 
 namespace kit {

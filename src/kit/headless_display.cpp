@@ -1,3 +1,5 @@
+// The scripted display of the tests: queueing events, handing them out in order, and throwing
+// when a wait finds the script empty.
 #include "kit/headless_display.h"
 
 namespace kit {

@@ -1,3 +1,5 @@
+// The old keyboard codes of the keys the window system reports: control keys, the cursor block,
+// the keypad without NumLock and the function keys; which typed characters a modifier swallows.
 #include "kit/keymap.h"
 
 #include "rtl/keys.h"

@@ -1,3 +1,4 @@
+// The SIGINT and SIGTERM handlers and the flag they set, read by the kit's polls and waits.
 #include "kit/quit_signal.h"
 
 #include <csignal>

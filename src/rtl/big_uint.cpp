@@ -1,3 +1,5 @@
+// Unsigned integers of any size for exact number text: multiplication by small numbers and
+// powers of ten, shifts, division by a small number, and the decimal digits.
 #include "rtl/big_uint.h"
 
 #include <algorithm>

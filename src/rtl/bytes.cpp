@@ -1,3 +1,4 @@
+// The 80-bit extended real as the ten bytes the files store, little-endian.
 #include "rtl/bytes.h"
 
 #include <limits>

@@ -1,3 +1,4 @@
+// The machine's local date and time of day for the panel and the log header.
 #include "rtl/clock.h"
 
 #include <ctime>

@@ -1,3 +1,4 @@
+// Clearing the text screen, only when standard output is a terminal.
 #include "rtl/console.h"
 
 #include <unistd.h>

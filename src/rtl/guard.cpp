@@ -1,3 +1,5 @@
+// The outermost frame of the programs: an escaping I/O failure becomes one report line and its
+// number as the exit code.
 #include "rtl/guard.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The runtime's I/O error numbers from errno, their standard reasons and the one-line report.
 #include "rtl/io_error.h"
 
 #include <sys/stat.h>

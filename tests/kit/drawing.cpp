@@ -1,3 +1,4 @@
+// Modes, colours and the clipped drawing calls in every mode.
 #include <gtest/gtest.h>
 
 #include "kit/headless_display.h"

@@ -1,3 +1,4 @@
+// Screen images: capture, the bytes of the BMP file, and a save that cannot be written.
 #include <gtest/gtest.h>
 
 #include <fstream>

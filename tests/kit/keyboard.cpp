@@ -1,3 +1,5 @@
+// The keyboard and the kit's waits: key codes in order, polling and presenting, quit requests and
+// lost windows, the idle wait, the poll hook and dropped keys.
 #include <gtest/gtest.h>
 
 #include <csignal>

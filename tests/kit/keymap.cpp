@@ -1,3 +1,4 @@
+// The old keyboard codes of the window system's keys, and the letters a modifier swallows.
 #include "kit/keymap.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The mouse: the pointer, its area, the press and release waits and the wait for a key or a press.
 #include <gtest/gtest.h>
 
 #include "kit_screen.h"

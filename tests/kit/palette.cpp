@@ -1,3 +1,4 @@
+// The RRRGGGBB palette: packing a colour and the levels an index is shown with.
 #include <gtest/gtest.h>
 
 #include "kit/kit.h"

@@ -1,3 +1,5 @@
+// The fonts: their sizes, the German letters at their code page positions, the file layout, and
+// text drawn with a transparent background.
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// The file field codecs: extended reals bit for bit, integers little-endian.
 #include "rtl/bytes.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The system clock gives the local date and time.
 #include "rtl/clock.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Clearing the text screen: nothing into a file or a pipe, clear and home on a terminal.
 #include "rtl/console.h"
 
 #include <fcntl.h>

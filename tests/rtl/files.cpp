@@ -1,3 +1,5 @@
+// Whole-file reads with their bound and their refusals, atomic saves, stale temporary files and
+// CR LF text files, with the runtime's error numbers.
 #include "rtl/files.h"
 
 #include <gtest/gtest.h>

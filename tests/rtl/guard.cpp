@@ -1,3 +1,4 @@
+// The outermost frame: an I/O failure closes the window, reports one line and gives its number.
 #include "rtl/guard.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Key codes and code page 437: the conversions to and from UTF-8.
 #include "rtl/keys.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Number text from the exact binary value, text to number, and rounding.
 #include "rtl/numtext.h"
 
 #include <gtest/gtest.h>
