@@ -9,7 +9,7 @@
 #include <random>
 
 #include "bench_world.h"
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 #include "sim/run/trail_ring.h"
 #include "sim/program_interface.h"
 #include "sim/view/view_frame.h"

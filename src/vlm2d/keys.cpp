@@ -7,7 +7,7 @@
 #include <string>
 
 #include "rtl/keys.h"
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 #include "sim/program_interface.h"
 #include "sim/run/bounds.h"
 #include "sim/run/trail_ring.h"

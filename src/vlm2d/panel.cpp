@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 #include "sim/program_interface.h"
 #include "sim/screens/panel_cells.h"
 #include "sim/run/main_loop.h"

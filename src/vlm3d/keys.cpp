@@ -6,7 +6,7 @@
 #include <string>
 
 #include "rtl/keys.h"
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 #include "sim/program_interface.h"
 #include "sim/run/trail_ring.h"
 #include "sim/screens/key_dispatch.h"

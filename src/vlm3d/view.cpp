@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 #include "sim/program_interface.h"
 #include "sim/run/bounds.h"
 #include "sim/run/trail_ring.h"

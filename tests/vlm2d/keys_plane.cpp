@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "sim/screens/key_dispatch.h"
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 #include "sim/program_interface.h"
 #include "sim/menus/main_menu.h"
 #include "sim/menus/menu_support.h"

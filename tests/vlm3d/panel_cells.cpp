@@ -5,7 +5,7 @@
 #include <string>
 
 #include "sim/program_interface.h"
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 #include "sim/run/main_loop.h"
 #include "support/panel_world.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 #include "sim/menus/menu_kit.h"
 
 namespace sim::SIM_NS {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 
 namespace sim::SIM_NS {
 

@@ -2,7 +2,7 @@
 #include "sim/run/log_text.h"
 
 #include "rtl/io_error.h"
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 #include "sim/run/bounds.h"
 #include "sim/screens/panel_cells.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 #include "sim/run/bounds.h"
 #include "sim/run/trail_ring.h"
 #include "sim/run/checks.h"

@@ -1,5 +1,5 @@
 // Two-digit clock fields for the panel and the log header.
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 #include "sim/screens/panel_cells.h"
 
 namespace sim::SIM_NS {

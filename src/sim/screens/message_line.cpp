@@ -1,7 +1,7 @@
 // The message line's cells and the dialogues held in it.
 #include "sim/screens/message_line.h"
 
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 #include "sim/screens/panel_cells.h"
 
 namespace sim::SIM_NS {

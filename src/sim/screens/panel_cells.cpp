@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 #include "sim/run/bounds.h"
 
 namespace sim::SIM_NS {

@@ -1,5 +1,5 @@
 // Number text from the exact binary value, text to number, and rounding.
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 
 namespace {
 

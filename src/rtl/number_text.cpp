@@ -1,5 +1,5 @@
 // Number text from the exact binary value; text to number by the whole-text rule; ROUND.
-#include "rtl/numtext.h"
+#include "rtl/number_text.h"
 
 #include <locale.h>
 
