@@ -2,6 +2,8 @@
 // when a wait finds the script empty.
 #include "kit/headless_display.h"
 
+#include "rtl/keys.h"
+
 namespace kit {
 
 HeadlessDisplay& HeadlessDisplay::key(std::uint8_t code) {
@@ -9,7 +11,9 @@ HeadlessDisplay& HeadlessDisplay::key(std::uint8_t code) {
   return *this;
 }
 
-HeadlessDisplay& HeadlessDisplay::ext(std::uint8_t scan) { return key(0).key(scan); }
+HeadlessDisplay& HeadlessDisplay::ext(std::uint8_t scan) {
+  return key(rtl::kKeyExtended).key(scan);
+}
 
 HeadlessDisplay& HeadlessDisplay::text(std::string_view cp437) {
   for (char c : cp437) key(static_cast<std::uint8_t>(c));

@@ -8,7 +8,7 @@ namespace kit {
 namespace {
 
 KeyCodes one(std::uint8_t code) { return {1, {code, 0}}; }
-KeyCodes extended(std::uint8_t scan) { return {2, {0, scan}}; }
+KeyCodes extended(std::uint8_t scan) { return {2, {rtl::kKeyExtended, scan}}; }
 
 // The keypad without NumLock is the cursor block.
 KeyName keypad_as_cursor(KeyName name) {

@@ -58,7 +58,7 @@ bool Kit::EDITTEXT(const Font& font, int x, int y, int width, int text_colour, i
   for (;;) {
     draw(edit, true);
     const std::uint8_t c = READKEY();
-    if (c == 0) {
+    if (c == rtl::kKeyExtended) {
       switch (READKEY()) {
         case rtl::kScanHome: caret = 0; break;
         case rtl::kScanEnd: caret = edit.size(); break;
@@ -78,7 +78,7 @@ bool Kit::EDITTEXT(const Font& font, int x, int y, int width, int text_colour, i
       return false;
     } else if (c == rtl::kKeyBackspace) {
       if (caret > 0) edit.erase(--caret, 1);
-    } else if (c >= 32 && std::ssize(edit) < max_length) {
+    } else if (c >= rtl::kKeyBlank && std::ssize(edit) < max_length) {
       std::string longer = edit;
       longer.insert(caret, 1, static_cast<char>(c));
       if (2 + font.width(longer) <= width) {

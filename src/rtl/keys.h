@@ -7,7 +7,10 @@
 namespace rtl {
 
 inline constexpr std::uint8_t kKeyBackspace = 8, kKeyTab = 9, kKeyEnter = 13, kKeyEsc = 27;
-// An extended key arrives as 0 followed by its scan code.
+// The first printable code; LASTKEY holds it while no key is pending.
+inline constexpr std::uint8_t kKeyBlank = ' ';
+// An extended key arrives as kKeyExtended followed by its scan code.
+inline constexpr std::uint8_t kKeyExtended = 0;
 inline constexpr std::uint8_t kScanF1 = 59, kScanF10 = 68, kScanHome = 71, kScanUp = 72,
                               kScanPgUp = 73, kScanLeft = 75, kScanRight = 77, kScanEnd = 79,
                               kScanDown = 80, kScanPgDn = 81, kScanIns = 82, kScanDel = 83;

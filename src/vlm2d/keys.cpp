@@ -21,12 +21,10 @@ namespace sim::SIM_NS {
 
 namespace {
 
-constexpr std::uint8_t kBlank = ' ';
-
 // The tail of every view key.
 void view_change(State& st) {
   redraw_screen(st);
-  st.TEMP.LASTKEY = kBlank;
+  st.TEMP.LASTKEY = rtl::kKeyBlank;
 }
 
 // --- the view
@@ -87,7 +85,7 @@ void center_on_body(State& st) {
   shift(st, &BODY::X, &POINT2::X, cx);
   shift(st, &BODY::Y, &POINT2::Y, cy);
   RESTORECACHE(st);
-  st.TEMP.LASTKEY = kBlank;
+  st.TEMP.LASTKEY = rtl::kKeyBlank;
 }
 
 // --- zoom
@@ -102,7 +100,7 @@ void set_zoom(State& st, real zoom) {
   st.OPTIONS.ZOOM = zoom;
   redraw_screen(st);
   st.TEMP.MESSAGE = rtl::real_text(metres_per_pixel(zoom), 12) + " [m/pixel]";
-  st.TEMP.LASTKEY = kBlank;
+  st.TEMP.LASTKEY = rtl::kKeyBlank;
 }
 
 // + and −: the picture scale and the move step change together, so one move step keeps its
@@ -143,11 +141,11 @@ void key_command(State& st, std::uint8_t letter) {
     // The plane blanks LASTKEY after M and A; vlm3d leaves the key standing there.
     case 'M':
       o.MOVESTEP = prompt_real(st, "enter new movestep-size:", value_text(o.MOVESTEP));
-      st.TEMP.LASTKEY = kBlank;
+      st.TEMP.LASTKEY = rtl::kKeyBlank;
       break;
     case 'A':
       o.TURNSTEP = prompt_real(st, "enter new turnstep-size:", value_text(o.TURNSTEP));
-      st.TEMP.LASTKEY = kBlank;
+      st.TEMP.LASTKEY = rtl::kKeyBlank;
       break;
     case 'O': center_on_body(st); break;
     case 'R': restart(st); break;

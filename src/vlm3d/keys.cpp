@@ -19,8 +19,6 @@ namespace sim::SIM_NS {
 
 namespace {
 
-constexpr std::uint8_t kBlank = ' ';
-
 // --- the view
 
 // Every working-frame position: the bodies', then the trail's.
@@ -95,7 +93,7 @@ void set_angle(State& st, real angle) {
   st.OPTIONS.ANGLE = angle;
   st.TEMP.MESSAGE = "angle: " + rtl::real_text(angle, 12);
   redraw_screen(st);
-  st.TEMP.LASTKEY = kBlank;
+  st.TEMP.LASTKEY = rtl::kKeyBlank;
 }
 
 // --- restart

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "rtl/keys.h"
 #include "rtl/number_text.h"
 #include "sim/program_interface.h"
 #include "sim/run/bounds.h"
@@ -14,7 +15,6 @@ namespace sim::SIM_NS {
 namespace {
 
 constexpr real kPi = std::numbers::pi_v<real>;
-constexpr std::uint8_t kBlank = 32;
 
 // The direction of (den, num) up to a whole turn: arctan(num / den), plus π for a negative
 // denominator; on a zero denominator the values of a two-argument arctangent.
@@ -149,7 +149,7 @@ void VIEWCHANGE(State& st) {
   POINT3& pos = st.TEMP.VIEWPOS;
   RELATIVTOABSOLUT(st, 0, 0, 0, pos.X, pos.Y, pos.Z);
   RESTORECACHE(st);
-  st.TEMP.LASTKEY = kBlank;
+  st.TEMP.LASTKEY = rtl::kKeyBlank;
 }
 
 }  // namespace sim::SIM_NS

@@ -1,5 +1,6 @@
 // The extras and help menus and the two full screens they open: the colour table and the info
 // screen. Neither screen reads or changes a setting; each leaves with one key.
+#include "rtl/keys.h"
 #include "sim/menus/sub_menu_items.h"
 #include "sim/menus/sub_menus.h"
 
@@ -13,7 +14,7 @@ inline constexpr int TABLE_W = 800;    // pixels; 20 boxes a row
 
 // One press of any key, an extended key's two codes included, so nothing is left for the next read.
 void wait_one_key(State& st) {
-  if (st.kit.READKEY() == 0) st.kit.READKEY();
+  if (st.kit.READKEY() == rtl::kKeyExtended) st.kit.READKEY();
 }
 
 // A menu of one full screen, shown again when the screen is left, and "zurück" to the main menu.

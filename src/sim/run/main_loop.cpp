@@ -25,7 +25,6 @@ namespace sim::SIM_NS {
 
 namespace {
 
-constexpr std::uint8_t kBlank = ' ';
 constexpr std::int32_t kQuitCheckMask = 1023;  // arctangents between two looks for a quit
 constexpr int kIdleWaitMs = 10;                // a stopped pass waits at most this long
 constexpr std::int64_t kLogAgeNs = 1'000'000'000;  // log lines reach the disk within this
@@ -107,7 +106,7 @@ void GI(State& st) {
 
 void PASS(State& st) {
   if (st.TEMP.LASTKEY == rtl::kKeyEsc) {
-    st.TEMP.LASTKEY = kBlank;
+    st.TEMP.LASTKEY = rtl::kKeyBlank;
     M_MAIN(st);
     return;
   }

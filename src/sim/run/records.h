@@ -94,7 +94,7 @@ struct TEMPREC {
   std::int32_t CLICKX = 0, CLICKY = 0;  // pixels
   boolean ONSCREEN = 0;
   std::unique_ptr<kit::Image> SHOTIMAGE;
-  std::uint8_t LASTKEY = 0;      // blank (32) when no key is pending
+  std::uint8_t LASTKEY = 0;      // rtl::kKeyBlank when no key is pending
   std::string MESSAGE;
   std::string INPUTTEXT;
   POINT3 VIEWPOS;                // m, absolute (3D)

@@ -4,6 +4,7 @@
 #include "sim/screens/key_dispatch.h"
 
 #include "rtl/io_error.h"
+#include "rtl/keys.h"
 #include "sim/run/trail_ring.h"
 #include "sim/program_interface.h"
 #include "sim/screens/message_line.h"
@@ -13,8 +14,6 @@
 namespace sim::SIM_NS {
 
 namespace {
-
-constexpr std::uint8_t kBlank = ' ';
 
 void flip(boolean& flag) { flag = flag ? 0 : 1; }
 
@@ -32,7 +31,7 @@ void switch_log(State& st) {
   o.LOGSTEPS = cadence_steps(o.LOGSPERSEC, st.TEMP.DT);
   st.TEMP.LOGCOUNT = 1;
   st.TEMP.MESSAGE = o.LOGON ? "logfile on" : "logfile off";
-  st.TEMP.LASTKEY = kBlank;
+  st.TEMP.LASTKEY = rtl::kKeyBlank;
 }
 
 // False for a key that is not one of the shared commands.
@@ -45,17 +44,17 @@ bool common_command(State& st, std::uint8_t letter) {
     case 'P':
       flip(o.PANEL);
       redraw_screen(st);
-      t.LASTKEY = kBlank;
+      t.LASTKEY = rtl::kKeyBlank;
       break;
     case 'S':
       flip(o.STOPPED);
       t.MESSAGE = o.STOPPED ? "stop" : "start";
-      t.LASTKEY = kBlank;
+      t.LASTKEY = rtl::kKeyBlank;
       break;
     case 'C':
       t.MESSAGE = "clear";
       redraw_screen(st);
-      t.LASTKEY = kBlank;
+      t.LASTKEY = rtl::kKeyBlank;
       break;
     case 'B': screenshot(st); break;
     case 'T': time_check(st); break;
@@ -71,7 +70,7 @@ void KEYCHECK(State& st) {
   if (!st.kit.KEYPRESSED()) return;
   std::uint8_t& key = st.TEMP.LASTKEY;
   key = st.kit.READKEY();
-  if (key == 0) {
+  if (key == rtl::kKeyExtended) {
     key = st.kit.READKEY();
     extended_key_command(st, key);
   } else if (key <= 'z') {
@@ -91,7 +90,7 @@ const BODY* choose_centre_body(State& st) {
 }
 
 void reset_run(State& st) {
-  st.TEMP.LASTKEY = kBlank;
+  st.TEMP.LASTKEY = rtl::kKeyBlank;
   INIT(st);
   st.TEMP.MESSAGE = "restart";
   try {

@@ -1,14 +1,13 @@
 // The message line's cells and the dialogues held in it.
 #include "sim/screens/message_line.h"
 
+#include "rtl/keys.h"
 #include "rtl/number_text.h"
 #include "sim/screens/panel_cells.h"
 
 namespace sim::SIM_NS {
 
 namespace {
-constexpr std::uint8_t kBlank = ' ';
-
 void show_question(State& st, const char* text) {
   st.TEMP.MESSAGE = text;
   draw_message_cell(st);
@@ -71,7 +70,7 @@ void screenshot(State& st) {
   const bool saved =
       k.SAVEIMAGEBMP(prompt(st, "enter filename:", "screen.bmp"), st.TEMP.SHOTIMAGE.get());
   k.REMOVEIMAGE(st.TEMP.SHOTIMAGE);
-  st.TEMP.LASTKEY = kBlank;
+  st.TEMP.LASTKEY = rtl::kKeyBlank;
   st.TEMP.MESSAGE = saved ? "image saved" : "image not saved";
 }
 
