@@ -10,29 +10,29 @@ namespace sim::SIM_NS {
 
 namespace {
 
-constexpr int BUTTON_Y1 = 460, BUTTON_Y2 = 500;  // pixels
-constexpr int FERTIG_X1 = 90, FERTIG_X2 = 190;   // pixels
-constexpr int WEITER_X1 = 610, WEITER_X2 = 710;  // pixels
+constexpr int kButtonY1 = 460, kButtonY2 = 500;  // pixels
+constexpr int kFertigX1 = 90, kFertigX2 = 190;   // pixels
+constexpr int kWeiterX1 = 610, kWeiterX2 = 710;  // pixels
 
 void show_form(State& st, BODY& b, int k) {
   kit::Kit& kit = st.kit;
-  clear_screen(st, MENU_WHITE);
+  clear_screen(st, kScreenColour);
   kit.INITMOUSE();
-  clear_screen(st, MENU_WHITE);
+  clear_screen(st, kScreenColour);
   draw_form_header(st, k);
-  for (const BodyRow& r : BODY_ROWS) {
+  for (const BodyRow& r : kBodyRows) {
     if (!in_form(r)) continue;
     draw_row_label(st, r);
-    const int fy = r.y + FORM_FIELD_DY;
+    const int fy = r.y + kFormFieldDy;
     const std::string text = row_text(b, r);
-    kit.BAR(FORM_FIELD_X, fy, FORM_FIELD_X + FORM_FIELD_W, fy + FORM_BAND_H, MENU_FIELD);
-    kit.OUTTEXT(st.MENUFONT, FORM_FIELD_X, fy, text, MENU_INK);
+    kit.BAR(kFormFieldX, fy, kFormFieldX + kFormFieldW, fy + kFormBandH, kFieldColour);
+    kit.OUTTEXT(st.MENUFONT, kFormFieldX, fy, text, kInk);
     store_row_text(b, r, text);
   }
-  draw_band(st, FERTIG_X1, BUTTON_Y1, FERTIG_X2, BUTTON_Y2, "Fertig", FERTIG_X1 + 10,
-            BUTTON_Y1 + 10);
-  draw_band(st, WEITER_X1, BUTTON_Y1, WEITER_X2, BUTTON_Y2, "Weiter", WEITER_X1 + 10,
-            BUTTON_Y1 + 10);
+  draw_band(st, kFertigX1, kButtonY1, kFertigX2, kButtonY2, "Fertig", kFertigX1 + 10,
+            kButtonY1 + 10);
+  draw_band(st, kWeiterX1, kButtonY1, kWeiterX2, kButtonY2, "Weiter", kWeiterX1 + 10,
+            kButtonY1 + 10);
   kit.WAITBUTTONRELEASED();
   kit.WAITBUTTONPRESSED();
   kit.MOUSECOORDS(st.TEMP.CLICKX, st.TEMP.CLICKY);
@@ -42,8 +42,8 @@ void show_form(State& st, BODY& b, int k) {
 
 // The row whose label band holds y, or none.
 const BodyRow* row_at(int y) {
-  for (const BodyRow& r : BODY_ROWS)
-    if (in_form(r) && y >= r.y && y <= r.y + FORM_BAND_H) return &r;
+  for (const BodyRow& r : kBodyRows)
+    if (in_form(r) && y >= r.y && y <= r.y + kFormBandH) return &r;
   return nullptr;
 }
 
@@ -57,11 +57,11 @@ void M_SCNBEA(State& st, std::int16_t k) {
     BODY& b = st.OBJECTS[n];
     show_form(st, b, n);
     const int x = st.TEMP.CLICKX, y = st.TEMP.CLICKY;
-    if (x >= FORM_X1 && x <= FORM_X2) {
+    if (x >= kFormX1 && x <= kFormX2) {
       if (const BodyRow* r = row_at(y)) edit_row(st, b, *r, row_text(b, *r));
-    } else if (y >= BUTTON_Y1 && y <= BUTTON_Y2) {
-      if (x >= FERTIG_X1 && x <= FERTIG_X2) return;
-      if (x >= WEITER_X1 && x <= WEITER_X2) ++n;  // past the last body the editor ends
+    } else if (y >= kButtonY1 && y <= kButtonY2) {
+      if (x >= kFertigX1 && x <= kFertigX2) return;
+      if (x >= kWeiterX1 && x <= kWeiterX2) ++n;  // past the last body the editor ends
     }
   }
 }

@@ -11,12 +11,12 @@
 
 namespace sim::SIM_NS {
 
-inline constexpr int FORM_FIELD_X = 280;  // pixels: left edge of a row's value field
-inline constexpr int FORM_FIELD_DY = 21;  // pixels: value field below the label band's top
-inline constexpr int FORM_FIELD_W = 240;  // pixels: width of a value field
-inline constexpr int FORM_BAND_H = 20;    // pixels: height of a label band
-inline constexpr int FORM_X1 = 290, FORM_X2 = 510;  // pixels: label bands and header
-inline constexpr int FORM_LABEL_X = 300;            // pixels
+inline constexpr int kFormFieldX = 280;  // pixels: left edge of a row's value field
+inline constexpr int kFormFieldDy = 21;  // pixels: value field below the label band's top
+inline constexpr int kFormFieldW = 240;  // pixels: width of a value field
+inline constexpr int kFormBandH = 20;    // pixels: height of a label band
+inline constexpr int kFormX1 = 290, kFormX2 = 510;  // pixels: label bands and header
+inline constexpr int kFormLabelX = 300;             // pixels
 
 struct BodyRow {
   enum Kind { Name, Real, Colour };
@@ -27,7 +27,7 @@ struct BodyRow {
   bool z;             // a third-coordinate row, absent from the 2D form
 };
 
-inline constexpr std::array<BodyRow, 9> BODY_ROWS = {{
+inline constexpr std::array<BodyRow, 9> kBodyRows = {{
     {"Name", 60, BodyRow::Name, nullptr, false},
     {"x[m]", 120, BodyRow::Real, &BODY::X, false},
     {"y[m]", 180, BodyRow::Real, &BODY::Y, false},
@@ -74,17 +74,17 @@ inline void store_row_text(BODY& b, const BodyRow& r, const std::string& text) {
 
 // "Objekt" and the body's number, with no blank between.
 inline void draw_form_header(State& st, int n) {
-  draw_band(st, FORM_X1, 20, FORM_X2, 40, "Objekt" + rtl::int_text(n), FORM_LABEL_X, 20);
+  draw_band(st, kFormX1, 20, kFormX2, 40, "Objekt" + rtl::int_text(n), kFormLabelX, 20);
 }
 
 inline void draw_row_label(State& st, const BodyRow& r) {
-  draw_band(st, FORM_X1, r.y, FORM_X2, r.y + FORM_BAND_H, r.label, FORM_LABEL_X, r.y);
+  draw_band(st, kFormX1, r.y, kFormX2, r.y + kFormBandH, r.label, kFormLabelX, r.y);
 }
 
 // The line editor on the row's value field; the text goes back into the row when it ends,
 // Enter or Esc (Esc leaves the text as it started).
 inline void edit_row(State& st, BODY& b, const BodyRow& r, std::string text) {
-  edit_field(st, text, r.y + FORM_FIELD_DY, FORM_FIELD_X);
+  edit_field(st, text, r.y + kFormFieldDy, kFormFieldX);
   store_row_text(b, r, text);
 }
 

@@ -22,7 +22,7 @@ struct Rule {
 };
 
 // Indexed by DTMODE - 1.
-constexpr std::array<Rule, 4> RULES{{
+constexpr std::array<Rule, 4> kRules{{
     {"dt=const", "dt [s]", &OPTIONSREC::DTCONST},
     {"dt proportional zu r", "TproR [s/m]", &OPTIONSREC::TPROR},
     {"dt proportional zu r\xFD", "TproR\xFD [s/m\xFD]", &OPTIONSREC::TPROR2},
@@ -30,15 +30,15 @@ constexpr std::array<Rule, 4> RULES{{
 }};
 
 const Rule* rule_of(std::int16_t mode) {
-  return mode >= 1 && mode <= static_cast<int>(RULES.size()) ? &RULES[mode - 1] : nullptr;
+  return mode >= 1 && mode <= static_cast<int>(kRules.size()) ? &kRules[mode - 1] : nullptr;
 }
 
-constexpr real NO_VALUE = std::numeric_limits<real>::quiet_NaN();
+constexpr real kNoValue = std::numeric_limits<real>::quiet_NaN();
 
 // Smallest pair distance and largest pair acceleration of the working state; no value when there is
 // no pair to measure.
-real smallest_distance(State& st) { return st.OPTIONS.NUMOBJ >= 2 ? SAYMINR(st) : NO_VALUE; }
-real largest_acceleration(State& st) { return st.OPTIONS.NUMOBJ >= 2 ? SAYMAXA(st) : NO_VALUE; }
+real smallest_distance(State& st) { return st.OPTIONS.NUMOBJ >= 2 ? SAYMINR(st) : kNoValue; }
+real largest_acceleration(State& st) { return st.OPTIONS.NUMOBJ >= 2 ? SAYMAXA(st) : kNoValue; }
 
 void keep_finite(real& target, real value) {
   if (std::isfinite(value)) target = value;
@@ -93,12 +93,12 @@ Screen M_RECHEN(State& st) {
   const MenuItem items[] = {
       {rule ? rule->rule_label : ""},
       {switch_label(o.SPECIALINPUT, "Spezialeingabe ist an", "Spezialeingabe ist aus")},
-      {!o.SPECIALINPUT ? RULES[0].value_label
+      {!o.SPECIALINPUT ? kRules[0].value_label
        : rule          ? rule->value_label
                        : ""},
-      {BACK_LABEL},
+      {kBackLabel},
   };
-  switch (MENUSCREEN(st, "Rechen-Optionen", 280, SUBMENU_TOP, items)) {
+  switch (MENUSCREEN(st, "Rechen-Optionen", 280, kSubmenuTop, items)) {
     case 1: return Screen::Dt;
     case 2: TOGGLE(o.SPECIALINPUT); break;
     case 3: edit_step(st); break;
@@ -111,9 +111,9 @@ Screen M_RECHEN(State& st) {
 // Changes neither dt nor the step counts: the first step under the new rule computes the next dt
 // from the factor derived here.
 Screen M_DT(State& st) {
-  const int choice = row_menu(st, "dt proportional zu ...", 270, RULES, &Rule::rule_label);
+  const int choice = row_menu(st, "dt proportional zu ...", 270, kRules, &Rule::rule_label);
   if (choice == 0) return Screen::End;
-  if (choice <= static_cast<int>(RULES.size())) {
+  if (choice <= static_cast<int>(kRules.size())) {
     st.OPTIONS.DTMODE = static_cast<std::int16_t>(choice);
     derive_factor(st, st.OPTIONS.DTMODE);
   }

@@ -22,9 +22,9 @@ Screen M_ENERG(State& st) {
       {"W-Grenze (%)"},
       {switch_label(o.WACTCHECK, "W(act)-Check ist an", "W(act)-Check ist aus")},
       {"W(act)-Grenze (%)"},
-      {BACK_LABEL},
+      {kBackLabel},
   };
-  const int choice = MENUSCREEN(st, "Energie-Check", 295, SUBMENU_TOP, items);
+  const int choice = MENUSCREEN(st, "Energie-Check", 295, kSubmenuTop, items);
   switch (choice) {
     case 1: TOGGLE(o.WCHECK); break;
     case 2: edit_percent(st, o.WLIMIT, band_top(choice)); break;

@@ -8,9 +8,9 @@ namespace sim::SIM_NS {
 
 namespace {
 
-inline constexpr int EXTRA_TOP = 210;  // pixels; one band lower than the other sub-menus
-inline constexpr int BOX = 40;         // pixels; colour table pitch
-inline constexpr int TABLE_W = 800;    // pixels; 20 boxes a row
+inline constexpr int kExtraTop = 210;  // pixels; one band lower than the other sub-menus
+inline constexpr int kBox = 40;        // pixels; colour table pitch
+inline constexpr int kTableW = 800;    // pixels; 20 boxes a row
 
 // One press of any key, an extended key's two codes included, so nothing is left for the next read.
 void wait_one_key(State& st) {
@@ -20,7 +20,7 @@ void wait_one_key(State& st) {
 // A menu of one full screen, shown again when the screen is left, and "zurück" to the main menu.
 Screen screen_menu(State& st, const char* title, int top, const char* label, void (*open)(State&),
                    Screen self) {
-  const MenuItem items[] = {{label}, {BACK_LABEL}};
+  const MenuItem items[] = {{label}, {kBackLabel}};
   switch (MENUSCREEN(st, title, 350, top, items)) {
     case 1: open(st); return self;
     case 2: return Screen::Main;
@@ -31,17 +31,19 @@ Screen screen_menu(State& st, const char* title, int top, const char* label, voi
 }  // namespace
 
 Screen M_EXTRA(State& st) {
-  return screen_menu(st, "Extras", EXTRA_TOP, "Colortable", COLTAB, Screen::Extra);
+  return screen_menu(st, "Extras", kExtraTop, "Colortable", COLTAB, Screen::Extra);
 }
 
-Screen M_HILFE(State& st) { return screen_menu(st, "Hilfe", SUBMENU_TOP, "Info", M_INFO, Screen::Hilfe); }
+Screen M_HILFE(State& st) {
+  return screen_menu(st, "Hilfe", kSubmenuTop, "Info", M_INFO, Screen::Hilfe);
+}
 
 void M_INFO(State& st) {
   kit::Kit& k = st.kit;
-  k.BAR(0, 0, k.GETMAXX(), k.GETMAXY(), 255);
-  k.OUTTEXT(st.TITLEFONT, 380, 20, "Info", 2);
-  k.OUTTEXT(st.MENUFONT, 20, 70, DIM == 3 ? "VELMORA 3D" : "VELMORA 2D", 0);
-  k.OUTTEXT(st.MENUFONT, 20, 100, "Version 0.7.5", 0);
+  k.BAR(0, 0, k.GETMAXX(), k.GETMAXY(), kScreenColour);
+  k.OUTTEXT(st.TITLEFONT, 380, 20, "Info", kTitleInk);
+  k.OUTTEXT(st.MENUFONT, 20, 70, DIM == 3 ? "VELMORA 3D" : "VELMORA 2D", kInk);
+  k.OUTTEXT(st.MENUFONT, 20, 100, "Version 0.7.5", kInk);
   wait_one_key(st);
 }
 
@@ -49,14 +51,14 @@ void M_INFO(State& st) {
 // column and row of its neighbours, so the table reads as 40-pixel squares.
 void COLTAB(State& st) {
   kit::Kit& k = st.kit;
-  k.BAR(0, 0, k.GETMAXX(), k.GETMAXY(), 0);
+  k.BAR(0, 0, k.GETMAXX(), k.GETMAXY(), kTableBackColour);
   int x = 0, y = 0;
   for (int c = 0; c <= 255; ++c) {
-    k.BAR(x, y, x + BOX, y + BOX, c);
-    x += BOX;
-    if (x == TABLE_W) {
+    k.BAR(x, y, x + kBox, y + kBox, c);
+    x += kBox;
+    if (x == kTableW) {
       x = 0;
-      y += BOX;
+      y += kBox;
     }
   }
   wait_one_key(st);

@@ -34,9 +34,9 @@ Screen M_LOG(State& st) {
       {"LOGs pro Sekunde"},
       {switch_label(o.LOGEASY, "LOG-Style: easy", "LOG-Style: complete")},
       {"LOG-Datei-Name"},
-      {BACK_LABEL},
+      {kBackLabel},
   };
-  const int choice = MENUSCREEN(st, "LOG-Datei", 325, SUBMENU_TOP, items);
+  const int choice = MENUSCREEN(st, "LOG-Datei", 325, kSubmenuTop, items);
   switch (choice) {
     case 1:
       TOGGLE(o.LOGON);
@@ -54,7 +54,8 @@ Screen M_LOG(State& st) {
       break;
     case 5:
       // Esc keeps the name, and the file of that name is created anew all the same.
-      st.kit.EDITTEXT(st.MENUFONT, 511, band_top(choice), 240, 0, 240, o.LOGNAME, 26);
+      st.kit.EDITTEXT(st.MENUFONT, kValueX, band_top(choice), 240, kInk, kFieldColour, o.LOGNAME,
+                      26);
       recreate_log(st);
       break;
     case 6: return Screen::Einst;

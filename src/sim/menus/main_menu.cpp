@@ -15,10 +15,10 @@ namespace sim::SIM_NS {
 
 namespace {
 
-constexpr int MAIN_TOP = 90;       // pixels: panel top of the main menu
-constexpr int MAIN_TITLE_X = 305;  // pixels
+constexpr int kMainTop = 90;      // pixels: panel top of the main menu
+constexpr int kMainTitleX = 305;  // pixels
 
-enum FileKind { SETTINGS, SCENARIO, TRAILS };
+enum class FileKind { Settings, Scenario, Trails };
 
 using FileRoutine = void (*)(State&, const std::string&);
 struct FileKindInfo {
@@ -26,7 +26,7 @@ struct FileKindInfo {
   FileRoutine load, save;
 };
 
-const std::array<FileKindInfo, 3> FILE_KINDS = DIM == 3
+const std::array<FileKindInfo, 3> kFileKinds = DIM == 3
     ? std::array<FileKindInfo, 3>{{{"in3", LOADIN3, SAVEIN3},
                                    {"sc3", LOADSC3, SAVESC3},
                                    {"cc3", LOADCC3, SAVECC3}}}
@@ -34,21 +34,23 @@ const std::array<FileKindInfo, 3> FILE_KINDS = DIM == 3
                                    {"scn", LOADSCN, SAVESCN},
                                    {"cch", LOADCCH, SAVECCH}}};
 
+const FileKindInfo& kind_info(FileKind kind) { return kFileKinds[static_cast<std::size_t>(kind)]; }
+
 std::string action_title(FileKind kind, bool load) {
-  return std::string(FILE_KINDS[kind].ext) + (load ? " laden" : " speichern");
+  return std::string(kind_info(kind).ext) + (load ? " laden" : " speichern");
 }
 
 // The dialog of one file action, then its routine with the typed name. A failure shows the
 // "Fehler" screen; the loads are all or nothing and the saves atomic, so nothing has changed.
 bool file_action(State& st, FileKind kind, bool load) {
-  const FileKindInfo& f = FILE_KINDS[kind];
+  const FileKindInfo& f = kind_info(kind);
   const std::string name =
       file_dialog(st, action_title(kind, load), "Name der " + std::string(f.ext) + "-Datei:");
   return with_error_screen(st, [&] { (load ? f.load : f.save)(st, name); });
 }
 
 bool ask_for_trails(State& st, bool load) {
-  return yes_no(st, "Soll eine " + std::string(FILE_KINDS[TRAILS].ext) + "-Datei " +
+  return yes_no(st, "Soll eine " + std::string(kind_info(FileKind::Trails).ext) + "-Datei " +
                         (load ? "geladen" : "gespeichert") + " werden?");
 }
 
@@ -63,19 +65,20 @@ void reset_run(State& st) {
 }
 
 void load_settings_item(State& st) {
-  if (file_action(st, SETTINGS, true)) reset_run(st);
+  if (file_action(st, FileKind::Settings, true)) reset_run(st);
 }
 
 // The cache is read only right after the reset, while the working frame is the absolute one in
 // which the file stores its points.
 void load_scenario_item(State& st) {
-  if (!file_action(st, SCENARIO, true)) return;
+  if (!file_action(st, FileKind::Scenario, true)) return;
   reset_run(st);
-  if (ask_for_trails(st, true)) file_action(st, TRAILS, true);
+  if (ask_for_trails(st, true)) file_action(st, FileKind::Trails, true);
 }
 
 void save_scenario_item(State& st) {
-  if (file_action(st, SCENARIO, false) && ask_for_trails(st, false)) file_action(st, TRAILS, false);
+  if (file_action(st, FileKind::Scenario, false) && ask_for_trails(st, false))
+    file_action(st, FileKind::Trails, false);
 }
 
 bool simulation_mode(State& st) {
@@ -135,8 +138,8 @@ Screen show(State& st, Screen s) {
 }  // namespace
 
 std::string file_dialog(State& st, std::string_view title, std::string_view prompt) {
-  clear_screen(st, MENU_WHITE);
-  st.kit.OUTTEXT(st.TITLEFONT, 305, 20, title, MENU_TITLE);
+  clear_screen(st, kScreenColour);
+  st.kit.OUTTEXT(st.TITLEFONT, 305, 20, title, kTitleInk);
   draw_band(st, 290, 240, 510, 260, prompt, 300, 240);
   std::string text;
   edit_field(st, text, 261, 280);
@@ -144,9 +147,9 @@ std::string file_dialog(State& st, std::string_view title, std::string_view prom
 }
 
 bool yes_no(State& st, std::string_view question) {
-  clear_screen(st, MENU_WHITE);
+  clear_screen(st, kScreenColour);
   st.kit.MOUSEON();
-  st.kit.OUTTEXT(st.TITLEFONT, 120, 20, question, MENU_TITLE);
+  st.kit.OUTTEXT(st.TITLEFONT, 120, 20, question, kTitleInk);
   return two_band_box(st, "Ja", "Nein", 380);
 }
 
@@ -155,10 +158,10 @@ Screen main_menu(State& st) {
   OPTIONSREC& o = st.OPTIONS;
   const MenuItem items[] = {
       {o.STARTED ? "Simulation neustarten" : "Simulation starten"},
-      {"Simulation fortsetzen", o.STARTED ? MENU_INK : MENU_DISABLED},
+      {"Simulation fortsetzen", o.STARTED ? kInk : kDisabledInk},
       {"Einstellungen"},
-      {action_title(SETTINGS, true)},
-      {action_title(SETTINGS, false)},
+      {action_title(FileKind::Settings, true)},
+      {action_title(FileKind::Settings, false)},
       {"Scenario Optionen"},
       {"Scenario laden"},
       {"Scenario speichern"},
@@ -167,7 +170,7 @@ Screen main_menu(State& st) {
       {"Beenden"},
   };
   const char* title = DIM == 3 ? "VELMORA 3D" : "VELMORA 2D";
-  switch (MENUSCREEN(st, title, MAIN_TITLE_X, MAIN_TOP, items)) {
+  switch (MENUSCREEN(st, title, kMainTitleX, kMainTop, items)) {
     case 1:
       if (o.STARTED) restart(st);
       else start(st);
@@ -178,7 +181,7 @@ Screen main_menu(State& st) {
       return Screen::End;
     case 3: return Screen::Einst;
     case 4: load_settings_item(st); return Screen::Main;
-    case 5: file_action(st, SETTINGS, false); return Screen::Main;
+    case 5: file_action(st, FileKind::Settings, false); return Screen::Main;
     case 6: return Screen::ScnOpt;
     case 7: load_scenario_item(st); return Screen::Main;
     case 8: save_scenario_item(st); return Screen::Main;

@@ -10,17 +10,17 @@ namespace sim::SIM_NS {
 
 namespace {
 
-constexpr int PANEL_X1 = 290, PANEL_X2 = 510;  // pixels
-constexpr int LABEL_X = 300;                   // pixels
-constexpr int BAND = 40;                       // pixels per item band
-constexpr int FIELD_WIDTH = 240;               // pixels
-constexpr int FIELD_CHARS = 26;
+constexpr int kPanelX1 = 290, kPanelX2 = 510;  // pixels
+constexpr int kLabelX = 300;                   // pixels
+constexpr int kBand = 40;                      // pixels per item band
+constexpr int kFieldWidth = 240;               // pixels
+constexpr int kFieldChars = 26;
 
 // Item k when top + 40(k - 1) <= y <= top + 40k - 1; the last band also takes the panel's bottom
 // line. 0 for a press outside the panel.
 int band_choice(int y, int top, int n) {
-  if (y < top || y > top + BAND * n) return 0;
-  return std::min((y - top) / BAND + 1, n);
+  if (y < top || y > top + kBand * n) return 0;
+  return std::min((y - top) / kBand + 1, n);
 }
 
 // One key (both codes of an extended one) or one press of any button.
@@ -39,8 +39,8 @@ void clear_screen(State& st, int colour) {
 
 void draw_band(State& st, int x1, int y1, int x2, int y2, std::string_view label, int lx, int ly,
                int label_colour) {
-  st.kit.BAR(x1, y1, x2, y2, MENU_PANEL);
-  st.kit.RECTANGLE(x1, y1, x2, y2, MENU_INK);
+  st.kit.BAR(x1, y1, x2, y2, kBandColour);
+  st.kit.RECTANGLE(x1, y1, x2, y2, kInk);
   st.kit.OUTTEXT(st.MENUFONT, lx, ly, label, label_colour);
 }
 
@@ -58,40 +58,40 @@ void take_press(State& st, int x1, int y1, int x2, int y2) {
 
 bool two_band_box(State& st, std::string_view upper, std::string_view lower, int label_x) {
   kit::Kit& k = st.kit;
-  k.BAR(PANEL_X1, 260, PANEL_X2, 340, MENU_PANEL);
-  k.RECTANGLE(PANEL_X1, 260, PANEL_X2, 300, MENU_INK);
-  k.RECTANGLE(PANEL_X1, 300, PANEL_X2, 340, MENU_INK);
-  k.OUTTEXT(st.MENUFONT, label_x, 270, upper, MENU_INK);
-  k.OUTTEXT(st.MENUFONT, label_x, 310, lower, MENU_INK);
-  take_press(st, PANEL_X1, 260, PANEL_X2, 340);
+  k.BAR(kPanelX1, 260, kPanelX2, 340, kBandColour);
+  k.RECTANGLE(kPanelX1, 260, kPanelX2, 300, kInk);
+  k.RECTANGLE(kPanelX1, 300, kPanelX2, 340, kInk);
+  k.OUTTEXT(st.MENUFONT, label_x, 270, upper, kInk);
+  k.OUTTEXT(st.MENUFONT, label_x, 310, lower, kInk);
+  take_press(st, kPanelX1, 260, kPanelX2, 340);
   return st.TEMP.CLICKY >= 260 && st.TEMP.CLICKY <= 299;
 }
 
 bool edit_field(State& st, std::string& text, int y, int x) {
-  return st.kit.EDITTEXT(st.MENUFONT, x, y, FIELD_WIDTH, MENU_INK, MENU_FIELD, text, FIELD_CHARS);
+  return st.kit.EDITTEXT(st.MENUFONT, x, y, kFieldWidth, kInk, kFieldColour, text, kFieldChars);
 }
 
 int MENUSCREEN(State& st, std::string_view title, int title_x, int top,
                std::span<const MenuItem> items) {
   const int n = static_cast<int>(items.size());
-  clear_screen(st, MENU_WHITE);
+  clear_screen(st, kScreenColour);
   st.kit.INITMOUSE();
-  clear_screen(st, MENU_WHITE);
+  clear_screen(st, kScreenColour);
   // Neighbouring bands share their border line; each band draws it again as its own top.
   for (int k = 1; k <= n; ++k) {
-    const int y = top + BAND * (k - 1);
-    draw_band(st, PANEL_X1, y, PANEL_X2, y + BAND, items[k - 1].label, LABEL_X, y + 10,
+    const int y = top + kBand * (k - 1);
+    draw_band(st, kPanelX1, y, kPanelX2, y + kBand, items[k - 1].label, kLabelX, y + 10,
               items[k - 1].colour);
   }
-  st.kit.OUTTEXT(st.TITLEFONT, title_x, 20, title, MENU_TITLE);
-  take_press(st, PANEL_X1, top, PANEL_X2, top + BAND * n);
+  st.kit.OUTTEXT(st.TITLEFONT, title_x, 20, title, kTitleInk);
+  take_press(st, kPanelX1, top, kPanelX2, top + kBand * n);
   return band_choice(st.TEMP.CLICKY, top, n);
 }
 
 void TOGGLE(boolean& flag) { flag = flag == 0 ? 1 : 0; }
 
 void EDITREAL(State& st, real& value, int y, int x) {
-  std::string text = rtl::real_text(value, FIELD_CHARS);
+  std::string text = rtl::real_text(value, kFieldChars);
   edit_field(st, text, y, x);
   value = rtl::text_to_real(text);
 }
@@ -111,11 +111,9 @@ void EDITINT16(State& st, std::int16_t& value, int y, int x) {
 void ERRORSCREEN(State& st, const rtl::IoError& e) {
   const int centre = (st.kit.GETMAXX() + 1) / 2;  // pixels; it may show in the simulation mode
   const std::string line = e.report();
-  clear_screen(st, MENU_WHITE);
-  st.kit.OUTTEXT(st.TITLEFONT, centre - st.TITLEFONT.width("Fehler") / 2, 20, "Fehler",
-                 MENU_TITLE);
-  st.kit.OUTTEXT(st.MENUFONT, std::max(0, centre - st.MENUFONT.width(line) / 2), 240, line,
-                 MENU_INK);
+  clear_screen(st, kScreenColour);
+  st.kit.OUTTEXT(st.TITLEFONT, centre - st.TITLEFONT.width("Fehler") / 2, 20, "Fehler", kTitleInk);
+  st.kit.OUTTEXT(st.MENUFONT, std::max(0, centre - st.MENUFONT.width(line) / 2), 240, line, kInk);
   wait_key_or_press(st);
 }
 

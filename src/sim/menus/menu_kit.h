@@ -8,6 +8,7 @@
 
 #include "rtl/io_error.h"
 #include "sim/run/state.h"
+#include "sim/screens/colours.h"
 
 namespace sim::SIM_NS {
 
@@ -17,17 +18,10 @@ enum class Screen {
 
 struct MenuItem {
   std::string label;
-  int colour = 0;  // palette index of the label
+  int colour = kInk;  // palette index of the label
 };
 
-// The fixed colours of every menu, dialog and box (palette indices).
-inline constexpr int MENU_WHITE = 255;
-inline constexpr int MENU_INK = 0;       // labels, frames, typed text
-inline constexpr int MENU_TITLE = 2;     // titles and questions
-inline constexpr int MENU_PANEL = 25;    // panels, bands and boxes
-inline constexpr int MENU_DISABLED = 187;
-inline constexpr int MENU_FIELD = 240;   // edit fields
-inline constexpr int VALUE_X = 511;      // left edge of a value item's field, right of the panel
+inline constexpr int kValueX = 511;  // left edge of a value item's field, right of the panel
 
 // Draws a menu screen (white screen, title, panel from y top, one framed 40-pixel band per item),
 // waits for the first press inside the panel and returns the item it chose, 1..n, or 0 for none.
@@ -41,9 +35,9 @@ void TOGGLE(boolean& flag);
 // decimal for an integer) and store back whatever it holds when the edit ends, Enter or Esc;
 // text that is not a number stores 0, a 16-bit field keeps the low 16 bits. The menus edit at
 // x 511; the body forms at x 280.
-void EDITREAL(State& st, real& value, int y, int x = VALUE_X);
-void EDITINT16(State& st, std::int16_t& value, int y, int x = VALUE_X);
-void EDITINT32(State& st, std::int32_t& value, int y, int x = VALUE_X);
+void EDITREAL(State& st, real& value, int y, int x = kValueX);
+void EDITINT16(State& st, std::int16_t& value, int y, int x = kValueX);
+void EDITINT32(State& st, std::int32_t& value, int y, int x = kValueX);
 
 // The white "Fehler" screen with the error's report line; waits for a key or a press.
 void ERRORSCREEN(State& st, const rtl::IoError& e);
@@ -64,9 +58,9 @@ bool with_error_screen(State& st, Action&& action) {
 // --- pieces the menus, dialogs, boxes and editors are drawn from
 // The whole screen in one colour.
 void clear_screen(State& st, int colour);
-// A box filled in the panel colour and framed in ink, with a label in the menu font at (lx, ly).
+// A box filled in the band colour and framed in ink, with a label in the menu font at (lx, ly).
 void draw_band(State& st, int x1, int y1, int x2, int y2, std::string_view label, int lx, int ly,
-               int label_colour = MENU_INK);
+               int label_colour = kInk);
 // Confines the pointer to the rectangle, places it on the top left corner, takes the first press
 // after all buttons are released into CLICKX and CLICKY, then frees and hides the pointer. Keys
 // typed while it waited are dropped: nothing read them, and no later field or command may.
@@ -75,7 +69,7 @@ void take_press(State& st, int x1, int y1, int x2, int y2);
 // upper band (y 260 to 299), false for the lower one with the box's bottom line.
 bool two_band_box(State& st, std::string_view upper, std::string_view lower, int label_x);
 // The line editor on the menus' field: 240 pixels wide at (x, y), at most 26 characters.
-bool edit_field(State& st, std::string& text, int y, int x = VALUE_X);
+bool edit_field(State& st, std::string& text, int y, int x = kValueX);
 
 // The main menu and the navigation; returns to the main loop when the navigation ends.
 void M_MAIN(State& st);

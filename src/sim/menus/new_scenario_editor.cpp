@@ -12,9 +12,9 @@ namespace {
 // fields (SX, SY, AUX, the accumulators) stay as the slot holds them.
 void fill_form(State& st, int n) {
   BODY& b = st.OBJECTS[n];
-  clear_screen(st, MENU_WHITE);
+  clear_screen(st, kScreenColour);
   draw_form_header(st, n);
-  for (const BodyRow& r : BODY_ROWS) {
+  for (const BodyRow& r : kBodyRows) {
     if (!in_form(r)) continue;
     draw_row_label(st, r);
     edit_row(st, b, r, "");
@@ -23,10 +23,10 @@ void fill_form(State& st, int n) {
 
 // The Weiter/Fertig box: true for "Weiter".
 bool another_body(State& st) {
-  clear_screen(st, MENU_WHITE);
+  clear_screen(st, kScreenColour);
   st.kit.INITMOUSE();
-  clear_screen(st, MENU_WHITE);
-  return two_band_box(st, "Weiter", "Fertig", FORM_LABEL_X);
+  clear_screen(st, kScreenColour);
+  return two_band_box(st, "Weiter", "Fertig", kFormLabelX);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ void take_edited_scenario(State& st) {
 }
 
 Screen M_SCNOPT(State& st) {
-  static const MenuItem items[] = {{"neues Scenario"}, {"Scenario bearbeiten"}, {BACK_LABEL}};
-  switch (MENUSCREEN(st, "Scenario Optionen", 275, SUBMENU_TOP, items)) {
+  static const MenuItem items[] = {{"neues Scenario"}, {"Scenario bearbeiten"}, {kBackLabel}};
+  switch (MENUSCREEN(st, "Scenario Optionen", 275, kSubmenuTop, items)) {
     case 1:
       M_SCNNEU(st);
       return Screen::ScnOpt;

@@ -9,10 +9,10 @@ namespace sim::SIM_NS {
 
 Screen M_EINST(State& st) {
   static const MenuItem items[] = {{"Grafik"},    {"Rechen-Optionen"}, {"Energie-Optionen"},
-                                   {"LOG-Datei"}, {"Sonstiges"},       {BACK_LABEL}};
+                                   {"LOG-Datei"}, {"Sonstiges"},       {kBackLabel}};
   static constexpr Screen next[] = {Screen::End, Screen::Grafik, Screen::Rechen, Screen::Energ,
                                     Screen::Log, Screen::Sonst,  Screen::Main};
-  return next[MENUSCREEN(st, "Einstellungen", 300, SUBMENU_TOP, items)];
+  return next[MENUSCREEN(st, "Einstellungen", 300, kSubmenuTop, items)];
 }
 
 Screen M_GRAFIK(State& st) {
@@ -24,9 +24,9 @@ Screen M_GRAFIK(State& st) {
       {switch_label(o.ALLPIXEL, "All Pixel ist an", "All Pixel ist aus")},
       {"Pixel pro Sekunde"},
       {"Show-Zyklus"},
-      {BACK_LABEL},
+      {kBackLabel},
   };
-  const int choice = MENUSCREEN(st, "Grafik", 350, SUBMENU_TOP, items);
+  const int choice = MENUSCREEN(st, "Grafik", 350, kSubmenuTop, items);
   switch (choice) {
     case 1: return Screen::Aufl;
     case 2:
@@ -53,9 +53,9 @@ Screen M_GRAFIK(State& st) {
 
 // Only records the mode: the main menu switches to it when the run is started or continued.
 Screen M_AUFL(State& st) {
-  const int choice = row_menu(st, "Aufl\x94sung", 315, SCREEN_MODES, &ScreenMode::label);
+  const int choice = row_menu(st, "Aufl\x94sung", 315, kScreenModes, &ScreenMode::label);
   if (choice == 0) return Screen::End;
-  if (choice <= static_cast<int>(SCREEN_MODES.size())) {
+  if (choice <= static_cast<int>(kScreenModes.size())) {
     st.OPTIONS.RESOLUTION = static_cast<std::int16_t>(choice);
     set_screen_size(st.OPTIONS, st.OPTIONS.RESOLUTION);
   }
@@ -70,10 +70,10 @@ Screen M_SONST(State& st) {
       {"movestep [m]"},
       {"turnstep [rad]"},
       {DIM == 3 ? "angle [rad]" : "zoom"},
-      {BACK_LABEL},
+      {kBackLabel},
   };
   real* const fields[] = {&o.MOVESTEP, &o.TURNSTEP, &third};
-  const int choice = MENUSCREEN(st, "Sonstiges", 320, SUBMENU_TOP, items);
+  const int choice = MENUSCREEN(st, "Sonstiges", 320, kSubmenuTop, items);
   if (choice == 0) return Screen::End;
   if (choice == 4) return Screen::Einst;
   EDITREAL(st, *fields[choice - 1], band_top(choice));

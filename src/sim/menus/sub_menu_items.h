@@ -11,13 +11,13 @@
 
 namespace sim::SIM_NS {
 
-inline constexpr int SUBMENU_TOP = 170;  // pixels; every sub-menu but "Extras"
-inline constexpr const char* BACK_LABEL =
+inline constexpr int kSubmenuTop = 170;  // pixels; every sub-menu but "Extras"
+inline constexpr const char* kBackLabel =
     "zur\x81"
     "ck";
 
 // Top line of item k's band (1-based), where its value item's editor opens.
-constexpr int band_top(int k, int top = SUBMENU_TOP) { return top + 40 * (k - 1); }
+constexpr int band_top(int k, int top = kSubmenuTop) { return top + 40 * (k - 1); }
 
 inline std::string switch_label(boolean flag, std::string_view on, std::string_view off) {
   return std::string(flag ? on : off);
@@ -29,8 +29,8 @@ int row_menu(State& st, std::string_view title, int title_x, const std::array<Ro
              const char* Row::*label) {
   std::array<MenuItem, N + 1> items;
   for (std::size_t i = 0; i < N; ++i) items[i].label = rows[i].*label;
-  items.back().label = BACK_LABEL;
-  return MENUSCREEN(st, title, title_x, SUBMENU_TOP, items);
+  items.back().label = kBackLabel;
+  return MENUSCREEN(st, title, title_x, kSubmenuTop, items);
 }
 
 }  // namespace sim::SIM_NS

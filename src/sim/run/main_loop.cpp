@@ -96,7 +96,7 @@ int report(const std::optional<Ending>& cause, const std::optional<Ending>& save
 void GI(State& st) {
   OPTIONSREC& o = st.OPTIONS;
   o.XOFFSET = 0;
-  if (o.RESOLUTION >= 1 && o.RESOLUTION <= static_cast<int>(SCREEN_MODES.size()))
+  if (o.RESOLUTION >= 1 && o.RESOLUTION <= static_cast<int>(kScreenModes.size()))
     set_screen_size(o, o.RESOLUTION);
   if (!st.kit.INITGRAPHIX(255, 2)) throw GraphicsUnavailable("no display can be used");
   if (!st.kit.SETMODEGRAPHIX(800, 600, 256))

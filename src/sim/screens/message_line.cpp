@@ -3,6 +3,7 @@
 
 #include "rtl/keys.h"
 #include "rtl/number_text.h"
+#include "sim/screens/colours.h"
 #include "sim/screens/panel_cells.h"
 
 namespace sim::SIM_NS {
@@ -29,15 +30,15 @@ void draw_message_cell(State& st) {
 
 void draw_input_cell(State& st) {
   const MessageLine& l = kMessageLine;
-  draw_cell(st, l.input_x1, kLineY1, l.input_x2, kLineY2, kInputColour, st.TEMP.INPUTTEXT);
+  draw_cell(st, l.input_x1, kLineY1, l.input_x2, kLineY2, kFieldColour, st.TEMP.INPUTTEXT);
 }
 
 const std::string& prompt(State& st, const char* text, std::string prefill) {
   const MessageLine& l = kMessageLine;
   show_question(st, text);
   st.TEMP.INPUTTEXT = std::move(prefill);
-  st.kit.EDITTEXT(st.MENUFONT, st.OPTIONS.XOFFSET + l.input_x1, kLineY1, l.input_x2 - l.input_x1, 0,
-                  kInputColour, st.TEMP.INPUTTEXT, kInputMaxLength);
+  st.kit.EDITTEXT(st.MENUFONT, st.OPTIONS.XOFFSET + l.input_x1, kLineY1, l.input_x2 - l.input_x1,
+                  kInk, kFieldColour, st.TEMP.INPUTTEXT, kInputMaxLength);
   return st.TEMP.INPUTTEXT;
 }
 

@@ -18,7 +18,6 @@ inline constexpr MessageLine kMessageLine =
     DIM == 3 ? MessageLine{10, 333, 467, 790} : MessageLine{45, 380, 420, 755};
 
 inline constexpr int kLineY1 = 80, kLineY2 = 100;  // pixels
-inline constexpr int kMessageColour = 20, kInputColour = 240;
 inline constexpr int kInputMaxLength = 30;  // characters
 
 void draw_message_cell(State& st);

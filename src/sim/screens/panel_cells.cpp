@@ -11,7 +11,7 @@ namespace sim::SIM_NS {
 void draw_cell(State& st, int x1, int y1, int x2, int y2, int colour, const std::string& text) {
   const int xo = st.OPTIONS.XOFFSET;
   st.kit.BAR(xo + x1, y1, xo + x2, y2, colour);
-  st.kit.OUTTEXT(st.MENUFONT, xo + x1, y1, text, kit::Kit::RGBCOLOR(0, 0, 0));
+  st.kit.OUTTEXT(st.MENUFONT, xo + x1, y1, text, kInk);
 }
 
 std::string cell_number(real v) { return rtl::real_text(v, 12); }

@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <string>
 
+#include "sim/screens/colours.h"
 #include "sim/screens/message_line.h"
 #include "sim/run/state.h"
 
 namespace sim::SIM_NS {
 
-inline constexpr int kCellColour = 7;                          // palette index of the panel's cells
 inline constexpr int kPanelCellW = 110, kPanelCellH = 20;      // pixels, both corners included
 inline constexpr std::array<int, 3> kPanelRowY = {5, 30, 55};  // pixels
 

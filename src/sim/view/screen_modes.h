@@ -14,7 +14,7 @@ struct ScreenMode {
 };
 
 // Indexed by RESOLUTION - 1.
-inline constexpr std::array<ScreenMode, 4> SCREEN_MODES{{
+inline constexpr std::array<ScreenMode, 4> kScreenModes{{
     {"800x600", 800, 600},
     {"1024x768", 1024, 768},
     {"1280x1024", 1280, 1024},
@@ -24,7 +24,7 @@ inline constexpr std::array<ScreenMode, 4> SCREEN_MODES{{
 // SCREENW, SCREENH and XOFFSET = (SCREENW - 800) div 2 of mode `resolution` (1 to 4): the panel
 // is laid out for 800 pixels and centred.
 inline void set_screen_size(OPTIONSREC& o, std::int16_t resolution) {
-  const ScreenMode& m = SCREEN_MODES[static_cast<std::size_t>(resolution - 1)];
+  const ScreenMode& m = kScreenModes[static_cast<std::size_t>(resolution - 1)];
   o.SCREENW = m.width;
   o.SCREENH = m.height;
   o.XOFFSET = static_cast<std::int16_t>((o.SCREENW - 800) / 2);
