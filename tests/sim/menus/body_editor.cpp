@@ -17,21 +17,22 @@ void fertig_button(SimWorld& w) { w.display.click(140, 480); }
 void weiter_button(SimWorld& w) { w.display.click(660, 480); }
 
 // Body 1's values written to 18 significant digits and read back.
-const real X18 = 0.333333333333333333L, Y18 = -0.142857142857142857L, Z18 = 0.666666666666666667L;
+const real kX18 = 0.333333333333333333L, kY18 = -0.142857142857142857L,
+           kZ18 = 0.666666666666666667L;
 
 TEST(BodyEditor, MerelyShowingABodyRoundsItsRealsTo18SignificantDigits) {
   EditorWorld e;
   fertig_button(e.w);
   M_SCNBEA(e.st, 1);
   const BODY& a = e.st.OBJECTS[1];
-  EXPECT_EQ(a.X, X18);
-  EXPECT_EQ(a.Y, Y18);
-  EXPECT_EQ(a.VX, Z18);
-  EXPECT_EQ(a.VY, X18);
-  EXPECT_EQ(a.MASS, X18);
+  EXPECT_EQ(a.X, kX18);
+  EXPECT_EQ(a.Y, kY18);
+  EXPECT_EQ(a.VX, kZ18);
+  EXPECT_EQ(a.VY, kX18);
+  EXPECT_EQ(a.MASS, kX18);
   if constexpr (DIM == 3) {
-    EXPECT_EQ(a.Z, Z18);
-    EXPECT_EQ(a.VZ, Y18);
+    EXPECT_EQ(a.Z, kZ18);
+    EXPECT_EQ(a.VZ, kY18);
   }
   EXPECT_EQ(a.NAME, "Erde");
   EXPECT_EQ(a.COLOR, 300);
@@ -60,7 +61,7 @@ TEST(BodyEditor, APressOffTheLabelBandsAndButtonsShowsTheFormAgain) {
     fertig_button(e.w);
     M_SCNBEA(e.st, 1);
     EXPECT_EQ(e.st.OBJECTS[1].X, 5);
-    EXPECT_EQ(e.st.OBJECTS[1].Y, Y18);
+    EXPECT_EQ(e.st.OBJECTS[1].Y, kY18);
     EXPECT_EQ(e.st.OBJECTS[1].NAME, "Erde");
     EXPECT_EQ(e.st.OBJECTS[2].X, 5.0L / 3);
     EXPECT_TRUE(nothing_left(e.w));
@@ -77,11 +78,11 @@ struct Edit {
 TEST(BodyEditor, APressOnALabelBandEditsThatRow) {
   std::vector<Edit> edits = {
       {60, replace_with("Venus"), [](const BODY& b) { EXPECT_EQ(b.NAME, "Venus"); }},
-      {80, ESC, [](const BODY& b) { EXPECT_EQ(b.NAME, "Erde"); }},
+      {80, kEsc, [](const BODY& b) { EXPECT_EQ(b.NAME, "Erde"); }},
       {70, replace_with(""), [](const BODY& b) { EXPECT_EQ(b.NAME, ""); }},
       {120, replace_with("1.5E11"), [](const BODY& b) { EXPECT_EQ(b.X, 1.5e11L); }},
-      {140, ESC, [](const BODY& b) { EXPECT_EQ(b.X, X18); }},
-      {130, ENTER, [](const BODY& b) { EXPECT_EQ(b.X, X18); }},
+      {140, kEsc, [](const BODY& b) { EXPECT_EQ(b.X, kX18); }},
+      {130, kEnter, [](const BODY& b) { EXPECT_EQ(b.X, kX18); }},
       {130, replace_with(""), [](const BODY& b) { EXPECT_EQ(b.X, 0); }},
       {130, replace_with("5 "), [](const BODY& b) { EXPECT_EQ(b.X, 0); }},
       {180, replace_with("-2"), [](const BODY& b) { EXPECT_EQ(b.Y, -2); }},
@@ -90,7 +91,7 @@ TEST(BodyEditor, APressOnALabelBandEditsThatRow) {
       {480, replace_with("6e24"), [](const BODY& b) { EXPECT_EQ(b.MASS, 6e24L); }},
       {540, replace_with("-7"), [](const BODY& b) { EXPECT_EQ(b.COLOR, -7); }},
       {560, replace_with("3.5"), [](const BODY& b) { EXPECT_EQ(b.COLOR, 0); }},
-      {550, ESC, [](const BODY& b) { EXPECT_EQ(b.COLOR, 300); }},
+      {550, kEsc, [](const BODY& b) { EXPECT_EQ(b.COLOR, 300); }},
       {550, replace_with("70000"), [](const BODY& b) { EXPECT_EQ(b.COLOR, 4464); }},
   };
   if constexpr (DIM == 3) {
@@ -115,7 +116,7 @@ TEST(BodyEditor, WeiterShowsTheNextBodyAndEndsTheEditorOnTheLast) {
   weiter_button(e.w);
   M_SCNBEA(e.st, 1);
   EXPECT_EQ(e.st.OBJECTS[2].X, 5);
-  EXPECT_EQ(e.st.OBJECTS[1].X, X18);
+  EXPECT_EQ(e.st.OBJECTS[1].X, kX18);
   EXPECT_TRUE(nothing_left(e.w));
 }
 
@@ -214,7 +215,7 @@ TEST(ScenarioOptions, ScenarioBearbeitenThenFertigRestartsFromTheCurrentState) {
   EXPECT_EQ(b.X0, 3);
   EXPECT_EQ(b.VY0, -4);
   EXPECT_EQ(b.X, 3);
-  EXPECT_EQ(e.st.OBJECTS[1].X0, X18);
+  EXPECT_EQ(e.st.OBJECTS[1].X0, kX18);
   EXPECT_EQ(e.st.TEMP.TIME, 0);
   EXPECT_EQ(e.st.OPTIONS.STARTED, 0);
   EXPECT_TRUE(nothing_left(e.w));

@@ -11,11 +11,11 @@ namespace {
 
 using namespace submenu_check;
 
-const std::string BACK =
+const std::string kBack =
     "zur\x81"
     "ck";
-const std::string RULE1 = "dt=const", RULE2 = "dt proportional zu r",
-                  RULE3 = "dt proportional zu r\xFD", RULE4 = "dt proportional zu (1/a)";
+const std::string kRule1 = "dt=const", kRule2 = "dt proportional zu r",
+                  kRule3 = "dt proportional zu r\xFD", kRule4 = "dt proportional zu (1/a)";
 
 // Two bodies `distance` apart whose pull on each other is `accel`.
 void two_bodies(State& st, real distance, real accel) {
@@ -47,7 +47,7 @@ Menu computation_menu(std::int16_t mode, boolean special, std::string rule, std:
           "Rechen-Optionen",
           280,
           170,
-          {rule, special ? "Spezialeingabe ist an" : "Spezialeingabe ist aus", value, BACK},
+          {rule, special ? "Spezialeingabe ist an" : "Spezialeingabe ist aus", value, kBack},
           [=](State& st) {
             standard(st);
             st.OPTIONS.DTMODE = mode;
@@ -62,13 +62,13 @@ TEST(ComputationMenu, BandsFollowTheRuleAndTheSpecialInput) {
     std::string rule, value;
   };
   const Case cases[] = {
-      {1, 0, RULE1, "dt [s]"},
-      {3, 0, RULE3, "dt [s]"},
+      {1, 0, kRule1, "dt [s]"},
+      {3, 0, kRule3, "dt [s]"},
       {5, 0, "", "dt [s]"},
-      {1, 1, RULE1, "dt [s]"},
-      {2, 1, RULE2, "TproR [s/m]"},
-      {3, 1, RULE3, "TproR\xFD [s/m\xFD]"},
-      {4, 1, RULE4, "TmultiA [m/s]"},
+      {1, 1, kRule1, "dt [s]"},
+      {2, 1, kRule2, "TproR [s/m]"},
+      {3, 1, kRule3, "TproR\xFD [s/m\xFD]"},
+      {4, 1, kRule4, "TmultiA [m/s]"},
       {0, 1, "", ""},
       {7, 1, "", ""},
   };
@@ -80,7 +80,7 @@ TEST(ComputationMenu, BandsFollowTheRuleAndTheSpecialInput) {
 
 TEST(ComputationMenu, EachBandDoesItsAction) {
   check_table(
-      computation_menu(1, 0, RULE1, "dt [s]"),
+      computation_menu(1, 0, kRule1, "dt [s]"),
       {
           {170, "", Screen::Dt},
           {210, "", Screen::Rechen, [](const State& st) { EXPECT_EQ(st.OPTIONS.SPECIALINPUT, 1); }},
@@ -130,7 +130,7 @@ TEST(ComputationMenu, DtInRuleFourDerivesTheFactors) {
 
 TEST(ComputationMenu, EscStillDerivesAndChoosingRuleTwoGivesTheSameFactor) {
   SimWorld w;
-  edit_step(w, ESC, [](State& st) { st.TEMP.DT = 0.3L; });
+  edit_step(w, kEsc, [](State& st) { st.TEMP.DT = 0.3L; });
   // The pre-filled text holds 18 significant digits: dt comes back up to that rounding.
   EXPECT_NEAR(w.st.TEMP.DT, 0.3L, 1e-18L);
   const real tpror = w.st.OPTIONS.TPROR;
@@ -210,7 +210,7 @@ TEST(ComputationMenu, MeasuresWithoutValueLeaveTheirDerivationsAlone) {
   {
     SCOPED_TRACE("no mass, rule 4");
     SimWorld w;
-    Menu menu = computation_menu(4, 1, RULE4, "TmultiA [m/s]");
+    Menu menu = computation_menu(4, 1, kRule4, "TmultiA [m/s]");
     const auto base = menu.setup;
     menu.setup = [&](State& st) {
       base(st);
@@ -234,7 +234,7 @@ TEST(ComputationMenu, MeasuresWithoutValueLeaveTheirDerivationsAlone) {
 
 TEST(DtRuleMenu, EachRuleDerivesOnlyItsFactor) {
   const Menu menu{M_DT, "dt proportional zu ...",           270,
-                  170,  {RULE1, RULE2, RULE3, RULE4, BACK}, standard};
+                  170,  {kRule1, kRule2, kRule3, kRule4, kBack}, standard};
   auto is = [](std::int16_t mode, real tpror, real tpror2, real tmultia) {
     return [=](const State& st) {
       const OPTIONSREC& o = st.OPTIONS;

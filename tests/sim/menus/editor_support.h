@@ -13,7 +13,7 @@ namespace editor_check {
 
 using namespace submenu_check;
 
-inline const std::string LOGNAME = "editor.log";
+inline const std::string kLogName = "editor.log";
 
 // The texts typed into one body form, a row each, every one ended with Enter. The 2D form has no
 // z rows, so `z` and `vz` are not typed there.
@@ -27,7 +27,7 @@ inline std::string form_keys(const Form& f) {
   if constexpr (DIM == 3) k += f.vz + "\r";
   return k + f.mass + "\r" + f.colour + "\r";
 }
-inline const Form EMPTY_FORM{};
+inline const Form kEmptyForm{};
 
 // The Weiter/Fertig box after each form.
 inline void weiter(SimWorld& w) { w.display.click(400, 280); }
@@ -46,7 +46,7 @@ struct EditorWorld : testing_support::FolderWorld {
     o.SCREENW = 800;
     o.SCREENH = 600;
     o.ANGLE = 1;
-    o.LOGNAME = LOGNAME;
+    o.LOGNAME = kLogName;
     o.NUMOBJ = 2;
     BODY& a = st.OBJECTS[1];
     a.NAME = "Erde";

@@ -63,7 +63,7 @@ TEST(EnergyMenu, LimitsAreTypedInPercentAndStoredAsFractions) {
 TEST(EnergyMenu, EscKeepsTheLimitThroughItsPercentText) {
   SimWorld w;
   drive(w, energy_menu(), 210, replace_with("5"));
-  w.display.click(400, 210).text(ESC);
+  w.display.click(400, 210).text(kEsc);
   EXPECT_EQ(M_ENERG(w.st), Screen::Energ);
   EXPECT_NEAR(w.st.OPTIONS.WLIMIT, 0.05L, 1e-20L);
 }

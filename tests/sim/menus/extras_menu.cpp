@@ -5,12 +5,12 @@ namespace {
 
 using namespace submenu_check;
 
-const std::string BACK =
+const std::string kBack =
     "zur\x81"
     "ck";
 
 TEST(ExtrasMenu, ColourTableReturnsToItAndBackGoesToTheMainMenu) {
-  check_table({M_EXTRA, "Extras", 350, 210, {"Colortable", BACK}},
+  check_table({M_EXTRA, "Extras", 350, 210, {"Colortable", kBack}},
               {
                   {210, "k", Screen::Extra, {}, true},
                   {249, "k", Screen::Extra, {}, true},
@@ -20,7 +20,7 @@ TEST(ExtrasMenu, ColourTableReturnsToItAndBackGoesToTheMainMenu) {
 }
 
 TEST(HelpMenu, InfoReturnsToItAndBackGoesToTheMainMenu) {
-  check_table({M_HILFE, "Hilfe", 350, 170, {"Info", BACK}}, {
+  check_table({M_HILFE, "Hilfe", 350, 170, {"Info", kBack}}, {
                                                                 {170, "k", Screen::Hilfe, {}, true},
                                                                 {210, "", Screen::Main},
                                                                 {250, "", Screen::Main},

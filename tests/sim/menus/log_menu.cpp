@@ -11,7 +11,7 @@ namespace {
 
 using namespace submenu_check;
 
-const std::string LOG = "menu.log", OLD = "old\r\n";
+const std::string kLog = "menu.log", kOld = "old\r\n";
 
 void write_file(const std::string& name, const std::string& text) { std::ofstream(name) << text; }
 
@@ -43,19 +43,19 @@ Menu log_menu(std::vector<std::string> labels = {"LOG aus", "LOG all ist aus", "
             o.LOGON = o.LOGALL = o.LOGEASY = 0;
             o.LOGSPERSEC = 5;
             o.LOGSTEPS = 7;
-            o.LOGNAME = LOG;
+            o.LOGNAME = kLog;
             st.TEMP.DT = 0.01L;
             st.TEMP.LOGCOUNT = 3;
-            write_file(LOG, OLD);
+            write_file(kLog, kOld);
           }};
 }
 
 // What the file named `name` holds once the log is closed: the earlier text, or a new header.
 enum class File { Untouched, Recreated };
-File state_of(State& st, const std::string& name = LOG) {
+File state_of(State& st, const std::string& name = kLog) {
   st.LOGTEXT.CLOSE();
   const std::string text = read_file(name);
-  if (text == OLD) return File::Untouched;
+  if (text == kOld) return File::Untouched;
   EXPECT_EQ(text.rfind("<header>\r\n", 0), 0u) << text;
   return File::Recreated;
 }
@@ -72,7 +72,7 @@ auto leaves(After a) {
     EXPECT_EQ(st.OPTIONS.LOGALL, a.all);
     EXPECT_EQ(st.OPTIONS.LOGEASY, a.easy);
     EXPECT_EQ(st.OPTIONS.LOGSPERSEC, 5);
-    EXPECT_EQ(st.OPTIONS.LOGNAME, LOG);
+    EXPECT_EQ(st.OPTIONS.LOGNAME, kLog);
     EXPECT_EQ(st.OPTIONS.LOGSTEPS, a.steps);
     EXPECT_EQ(st.TEMP.LOGCOUNT, a.count);
     EXPECT_EQ(state_of(st), a.file);
@@ -86,10 +86,10 @@ TEST(LogMenu, OnlySwitchStyleAndNameCreateTheFileAnew) {
       {170, "", Screen::Log, leaves({1, 0, 0, 20, 1, Recreated})},
       {249, "", Screen::Log, leaves({0, 1, 0, 7, 3, Untouched})},
       // Esc re-parses the rate; the step count is formed and the cadence restarts.
-      {250, ESC, Screen::Log, leaves({0, 0, 0, 20, 1, Untouched})},
+      {250, kEsc, Screen::Log, leaves({0, 0, 0, 20, 1, Untouched})},
       {290, "", Screen::Log, leaves({0, 0, 1, 7, 3, Recreated})},
       // Esc keeps the name, and everything logged in that file so far is gone.
-      {369, ESC, Screen::Log, leaves({0, 0, 0, 7, 3, Recreated})},
+      {369, kEsc, Screen::Log, leaves({0, 0, 0, 7, 3, Recreated})},
       {410, "", Screen::Einst, leaves({0, 0, 0, 7, 3, Untouched})},
   };
   check_table(log_menu(), rows);
@@ -171,7 +171,7 @@ TEST(LogMenu, StyleSwitchSetsTheWidthOfTheLogNumbers) {
     };
     drive(w, menu, 290, "");
     EXPECT_EQ(state_of(w.st), File::Recreated);
-    const auto header = lines(read_file(LOG));
+    const auto header = lines(read_file(kLog));
     ASSERT_GT(header.size(), 6u);
     EXPECT_EQ(header[5], "Erde");
     const std::size_t width = DIM == 3 && !easy_before ? 12 : 26;

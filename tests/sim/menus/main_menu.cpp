@@ -23,12 +23,12 @@ using testing_support::shows_text;
 
 constexpr int item_y(int k) { return 90 + 40 * (k - 1) + 20; }  // the middle of band k
 
-const char* const TITLE = DIM == 3 ? "VELMORA 3D" : "VELMORA 2D";
-const char* const SETTINGS_LOAD = DIM == 3 ? "in3 laden" : "ini laden";
-const char* const SETTINGS_SAVE = DIM == 3 ? "in3 speichern" : "ini speichern";
-constexpr int BODY_BYTES = DIM == 3 ? 436 : 386;
-constexpr int POINT_BYTES = DIM == 3 ? 30 : 20;
-constexpr int SETTINGS_BYTES = DIM == 3 ? 2264 : 2194;
+const char* const kTitle = DIM == 3 ? "VELMORA 3D" : "VELMORA 2D";
+const char* const kSettingsLoad = DIM == 3 ? "in3 laden" : "ini laden";
+const char* const kSettingsSave = DIM == 3 ? "in3 speichern" : "ini speichern";
+constexpr int kBodyBytes = DIM == 3 ? 436 : 386;
+constexpr int kPointBytes = DIM == 3 ? 30 : 20;
+constexpr int kSettingsBytes = DIM == 3 ? 2264 : 2194;
 
 // A program as its start-up leaves it: first settings, built-in bodies, reset, log, menu mode.
 struct MainMenuTest : ::testing::Test, testing_support::FolderWorld {
@@ -83,7 +83,7 @@ struct MainMenuTest : ::testing::Test, testing_support::FolderWorld {
 struct Label { const char* text; int colour; };
 
 void expect_main_menu(const State& st, const Label (&labels)[11]) {
-  EXPECT_TRUE(shows_text(st.kit, st.TITLEFONT, 0, 799, 305, 20, TITLE, 2, 255));
+  EXPECT_TRUE(shows_text(st.kit, st.TITLEFONT, 0, 799, 305, 20, kTitle, 2, 255));
   for (int k = 1; k <= 11; ++k)
     EXPECT_TRUE(shows_text(st.kit, st.MENUFONT, 291, 509, 300, item_y(k) - 10,
                            labels[k - 1].text, labels[k - 1].colour, 25))
@@ -95,7 +95,7 @@ TEST_F(MainMenuTest, BeforeAStartOffersStartingAndShowsContinuingDisabled) {
   EXPECT_EQ(st.OPTIONS.QUIT, 1);
   const Label labels[11] = {
       {"Simulation starten", 0}, {"Simulation fortsetzen", 187}, {"Einstellungen", 0},
-      {SETTINGS_LOAD, 0},        {SETTINGS_SAVE, 0},             {"Scenario Optionen", 0},
+      {kSettingsLoad, 0},        {kSettingsSave, 0},             {"Scenario Optionen", 0},
       {"Scenario laden", 0},     {"Scenario speichern", 0},      {"Extras", 0},
       {"Hilfe", 0},              {"Beenden", 0},
   };
@@ -107,7 +107,7 @@ TEST_F(MainMenuTest, AfterAStartOffersRestartingAndContinuing) {
   EXPECT_EQ(once(item_y(11)), Screen::End);
   const Label labels[11] = {
       {"Simulation neustarten", 0}, {"Simulation fortsetzen", 0}, {"Einstellungen", 0},
-      {SETTINGS_LOAD, 0},           {SETTINGS_SAVE, 0},           {"Scenario Optionen", 0},
+      {kSettingsLoad, 0},           {kSettingsSave, 0},           {"Scenario Optionen", 0},
       {"Scenario laden", 0},        {"Scenario speichern", 0},    {"Extras", 0},
       {"Hilfe", 0},                 {"Beenden", 0},
   };
@@ -197,7 +197,7 @@ TEST_F(MainMenuTest, SavingSettingsThenContinuingGoesOnExactlyWhereTheRunStood) 
   retype(d, "neu.in3");
   EXPECT_EQ(main_menu(st), Screen::Main);
   EXPECT_EQ(once(item_y(2)), Screen::End);
-  EXPECT_EQ(std::filesystem::file_size("neu.in3"), std::uintmax_t(SETTINGS_BYTES));
+  EXPECT_EQ(std::filesystem::file_size("neu.in3"), std::uintmax_t(kSettingsBytes));
   EXPECT_EQ(st.TEMP.TIME, t);
   EXPECT_EQ(st.TEMP.STEPNO, steps);
   EXPECT_EQ(st.OBJECTS[3].X, x);
@@ -212,9 +212,9 @@ TEST_F(MainMenuTest, SavingTheScenarioWithItsTrailsWritesBothFiles) {
   EXPECT_EQ(main_menu(st), Screen::Main);
   EXPECT_TRUE(d.script_empty());
   EXPECT_EQ(std::filesystem::file_size("neu.sc3"),
-            std::uintmax_t(st.OPTIONS.NUMOBJ) * BODY_BYTES);
+            std::uintmax_t(st.OPTIONS.NUMOBJ) * kBodyBytes);
   EXPECT_EQ(std::filesystem::file_size("neu.cc3"),
-            std::uintmax_t(st.OPTIONS.CACHESIZE) * POINT_BYTES);
+            std::uintmax_t(st.OPTIONS.CACHESIZE) * kPointBytes);
 }
 
 // --- a file action that fails shows "Fehler" and the run goes on unchanged

@@ -11,7 +11,7 @@ namespace {
 
 using namespace editor_check;
 
-const std::string BACK =
+const std::string kBack =
     "zur\x81"
     "ck";
 
@@ -28,7 +28,7 @@ std::vector<real> form_reals(const BODY& b) {
 
 TEST(ScenarioOptions, ZurueckLeadsToTheMainMenu) {
   const Menu menu{
-      M_SCNOPT, "Scenario Optionen", 275, 170, {"neues Scenario", "Scenario bearbeiten", BACK}};
+      M_SCNOPT, "Scenario Optionen", 275, 170, {"neues Scenario", "Scenario bearbeiten", kBack}};
   check_table(menu, {{250, "", Screen::Main}, {290, "", Screen::Main}});
 }
 
@@ -64,7 +64,7 @@ TEST(NewScenario, FertigOnTheFirstFormGivesOneBodyAndAFreshRun) {
   EXPECT_EQ(e.st.TEMP.TIME, 0);
   EXPECT_EQ(e.st.OPTIONS.STARTED, 0);
   e.st.LOGTEXT.CLOSE();
-  const std::string log = read_file(LOGNAME);
+  const std::string log = read_file(kLogName);
   EXPECT_EQ(log.rfind("<header>\r\n", 0), 0u) << log;
   EXPECT_NE(log.find("\r\nSonne\r\n"), std::string::npos) << log;
 }
@@ -133,9 +133,9 @@ testing::AssertionResult shows_header(const SimWorld& w, const std::string& text
 
 TEST(NewScenario, EachFormCountsItselfInItsHeader) {
   EditorWorld e;
-  e.w.display.text(form_keys(EMPTY_FORM));
+  e.w.display.text(form_keys(kEmptyForm));
   weiter(e.w);
-  e.w.display.text(form_keys(EMPTY_FORM));
+  e.w.display.text(form_keys(kEmptyForm));
   weiter(e.w);
   // The script runs out while the third form waits for its name.
   EXPECT_THROW(M_SCNNEU(e.st), kit::ScriptExhausted);
@@ -201,7 +201,7 @@ TEST(NewScenario, ASlotKeepsWhatTheFormDoesNotAsk) {
   load_scenario(e.st, "earlier");
   ASSERT_EQ(e.st.OBJECTS[2].AUX, 7.25L);
 
-  e.w.display.text(form_keys(EMPTY_FORM));
+  e.w.display.text(form_keys(kEmptyForm));
   weiter(e.w);
   e.w.display.text(form_keys({"neu", "1", "2", "3", "4", "5", "6", "7", "8"}));
   fertig(e.w);
@@ -217,7 +217,7 @@ TEST(NewScenario, WeiterOnTheThousandthFormEndsTheScenario) {
   EditorWorld e;
   for (int n = 1; n <= 1000; ++n) {
     e.w.display.text(
-        form_keys(n == 1000 ? Form{"last", "", "", "", "", "", "", "", ""} : EMPTY_FORM));
+        form_keys(n == 1000 ? Form{"last", "", "", "", "", "", "", "", ""} : kEmptyForm));
     weiter(e.w);
   }
   M_SCNNEU(e.st);

@@ -10,7 +10,7 @@ namespace {
 
 using namespace submenu_check;
 
-const std::string BACK =
+const std::string kBack =
     "zur\x81"
     "ck";
 
@@ -20,7 +20,7 @@ TEST(SettingsMenu, EachBandOpensItsMenu) {
       "Einstellungen",
       300,
       170,
-      {"Grafik", "Rechen-Optionen", "Energie-Optionen", "LOG-Datei", "Sonstiges", BACK}};
+      {"Grafik", "Rechen-Optionen", "Energie-Optionen", "LOG-Datei", "Sonstiges", kBack}};
   check_table(menu, {
                         {170, "", Screen::Grafik},
                         {249, "", Screen::Rechen},
@@ -37,7 +37,7 @@ Menu graphics_menu() {
           350,
           170,
           {"Aufl\x94sung", "bgcolor", "Panel ist an", "All Pixel ist aus", "Pixel pro Sekunde",
-           "Show-Zyklus", BACK},
+           "Show-Zyklus", kBack},
           [](State& st) {
             st.OPTIONS.BGCOLOR = 17;
             st.OPTIONS.PANEL = 1;
@@ -57,10 +57,10 @@ TEST(GraphicsMenu, EachBandDoesItsAction) {
       {
           {190, "", Screen::Aufl},
           // Esc parses the pre-filled decimal text back: the value stays.
-          {210, ESC, Screen::Grafik, [](const State& st) { EXPECT_EQ(st.OPTIONS.BGCOLOR, 17); }},
+          {210, kEsc, Screen::Grafik, [](const State& st) { EXPECT_EQ(st.OPTIONS.BGCOLOR, 17); }},
           {270, "", Screen::Grafik, [](const State& st) { EXPECT_EQ(st.OPTIONS.PANEL, 0); }},
           {290, "", Screen::Grafik, [](const State& st) { EXPECT_EQ(st.OPTIONS.ALLPIXEL, 1); }},
-          {350, ENTER, Screen::Grafik,
+          {350, kEnter, Screen::Grafik,
            [](const State& st) {
              EXPECT_EQ(st.OPTIONS.PIXELSTEPS, 10);
              EXPECT_EQ(st.TEMP.PIXELCOUNT, 1);
@@ -150,7 +150,7 @@ TEST(ResolutionMenu, EachModeIsRecordedAndBackChangesNothing) {
                   "Aufl\x94sung",
                   315,
                   170,
-                  {"800x600", "1024x768", "1280x1024", "1600x1200", BACK},
+                  {"800x600", "1024x768", "1280x1024", "1600x1200", kBack},
                   [&](State& st) {
                     st.OPTIONS.RESOLUTION = before.resolution;
                     st.OPTIONS.SCREENW = before.width;
@@ -184,7 +184,7 @@ TEST(MiscellaneousMenu, EachValueBandEditsItsField) {
                   "Sonstiges",
                   320,
                   170,
-                  {"movestep [m]", "turnstep [rad]", third, BACK},
+                  {"movestep [m]", "turnstep [rad]", third, kBack},
                   [](State& st) {
                     st.OPTIONS.MOVESTEP = 1;
                     st.OPTIONS.TURNSTEP = 2;

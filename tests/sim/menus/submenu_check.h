@@ -23,7 +23,7 @@ namespace submenu_check {
 using namespace sim::SIM_NS;
 using testing_support::SimWorld;
 
-inline constexpr int PANEL_X1 = 290, PANEL_X2 = 510;  // pixels
+inline constexpr int kPanelX1 = 290, kPanelX2 = 510;  // pixels
 
 // Keys that empty the line editor and type `text`, then end the edit with Enter.
 inline std::string replace_with(const std::string& text) {
@@ -31,7 +31,7 @@ inline std::string replace_with(const std::string& text) {
   keys.append(30, static_cast<char>(rtl::kKeyBackspace));
   return keys + text + "\r";
 }
-inline const std::string ENTER = "\r", ESC = "\x1b";
+inline const std::string kEnter = "\r", kEsc = "\x1b";
 
 // Pixels of `got` and `want` inside the rectangle (both corners included) must agree.
 inline testing::AssertionResult same_pixels(const kit::Kit& got, const kit::Kit& want, int x1,
@@ -65,9 +65,9 @@ inline testing::AssertionResult shows_menu(const SimWorld& w, const std::string&
   auto result = same_pixels(w.kit, ref.kit, 0, 0, 799, top - 1, "title \"" + title + "\"");
   for (std::size_t k = 0; k < labels.size() && result; ++k) {
     const int band = top + 40 * static_cast<int>(k);
-    ref.kit.BAR(PANEL_X1 + 1, band + 1, PANEL_X2 - 1, band + 39, 25);
+    ref.kit.BAR(kPanelX1 + 1, band + 1, kPanelX2 - 1, band + 39, 25);
     ref.kit.OUTTEXT(w.st.MENUFONT, 300, band + 10, labels[k], 0);
-    result = same_pixels(w.kit, ref.kit, PANEL_X1 + 1, band + 1, PANEL_X2 - 1, band + 39,
+    result = same_pixels(w.kit, ref.kit, kPanelX1 + 1, band + 1, kPanelX2 - 1, band + 39,
                          "band " + std::to_string(k + 1) + " \"" + labels[k] + "\"");
   }
   return result;
