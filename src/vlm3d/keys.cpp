@@ -8,6 +8,7 @@
 #include "rtl/keys.h"
 #include "rtl/number_text.h"
 #include "sim/program_interface.h"
+#include "sim/run/bounds.h"
 #include "sim/run/trail_ring.h"
 #include "sim/screens/key_dispatch.h"
 #include "sim/screens/message_line.h"
@@ -23,9 +24,10 @@ namespace {
 
 // Every working-frame position: the bodies', then the trail's.
 void for_every_point(State& st, auto&& f) {
-  for (int i = 1; i <= st.OPTIONS.NUMOBJ; ++i) f(st.OBJECTS[i].X, st.OBJECTS[i].Y, st.OBJECTS[i].Z);
-  for (std::int32_t i = 1; i <= st.OPTIONS.CACHESIZE; ++i)
-    f(st.CACHE[i].X, st.CACHE[i].Y, st.CACHE[i].Z);
+  const int n = body_count(st);
+  for (int i = 1; i <= n; ++i) f(st.OBJECTS[i].X, st.OBJECTS[i].Y, st.OBJECTS[i].Z);
+  const std::int32_t size = ring_size(st);
+  for (std::int32_t i = 1; i <= size; ++i) f(st.CACHE[i].X, st.CACHE[i].Y, st.CACHE[i].Z);
 }
 
 void for_every_viewpoint(State& st, auto&& f) {
@@ -33,7 +35,8 @@ void for_every_viewpoint(State& st, auto&& f) {
 }
 
 void turn_velocities_back(State& st, const FrameBack& frame) {
-  for (int i = 1; i <= st.OPTIONS.NUMOBJ; ++i) {
+  const int n = body_count(st);
+  for (int i = 1; i <= n; ++i) {
     BODY& b = st.OBJECTS[i];
     frame.turn_back(b.VX, b.VY, b.VZ);
   }

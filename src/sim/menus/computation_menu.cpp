@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "sim/run/bounds.h"
 #include "sim/run/physics.h"
 #include "sim/menus/sub_menu_items.h"
 #include "sim/menus/sub_menus.h"
@@ -37,8 +38,8 @@ constexpr real kNoValue = std::numeric_limits<real>::quiet_NaN();
 
 // Smallest pair distance and largest pair acceleration of the working state; no value when there is
 // no pair to measure.
-real smallest_distance(State& st) { return st.OPTIONS.NUMOBJ >= 2 ? SAYMINR(st) : kNoValue; }
-real largest_acceleration(State& st) { return st.OPTIONS.NUMOBJ >= 2 ? SAYMAXA(st) : kNoValue; }
+real smallest_distance(State& st) { return body_count(st) >= 2 ? SAYMINR(st) : kNoValue; }
+real largest_acceleration(State& st) { return body_count(st) >= 2 ? SAYMAXA(st) : kNoValue; }
 
 void keep_finite(real& target, real value) {
   if (std::isfinite(value)) target = value;

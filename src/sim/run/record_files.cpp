@@ -136,7 +136,7 @@ void save_cache(State& st, const std::string& name) {
 // The ring length of the current body count, as stored, without conversion; CACHEPOS is not
 // touched and further points of a longer file are not read.
 void load_cache(State& st, const std::string& name) {
-  const std::int32_t n = cache_size(st.OPTIONS.NUMOBJ);
+  const std::int32_t n = cache_size(body_count(st));
   const auto table = point_layout();
   const std::size_t size = record_size(table);
   const std::size_t needed = size * static_cast<std::size_t>(n);

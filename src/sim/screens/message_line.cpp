@@ -3,6 +3,7 @@
 
 #include "rtl/keys.h"
 #include "rtl/number_text.h"
+#include "sim/run/bounds.h"
 #include "sim/screens/colours.h"
 #include "sim/screens/panel_cells.h"
 
@@ -48,7 +49,7 @@ real prompt_real(State& st, const char* text, std::string prefill) {
 
 int prompt_body(State& st, const char* text) {
   const std::int32_t k = rtl::text_to_int(prompt(st, text, ""));
-  if (k >= 1 && k <= st.OPTIONS.NUMOBJ) return k;
+  if (k >= 1 && k <= body_count(st)) return k;
   st.TEMP.MESSAGE = "not a valid object";
   return 0;
 }
