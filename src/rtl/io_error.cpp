@@ -50,7 +50,7 @@ int code_of(int err, const std::string& file) {
 }
 
 // Built by appending: the chained operator+ form trips a false -Wrestrict in this compiler.
-std::string report_line(int code, const std::string& reason, const std::string& file) {
+std::string report_text(int code, const std::string& reason, const std::string& file) {
   std::string line = "Runtime error ";
   line.append(std::to_string(code)).append(": ").append(reason).append(": ").append(file);
   return line;
@@ -59,7 +59,7 @@ std::string report_line(int code, const std::string& reason, const std::string& 
 }  // namespace
 
 IoError::IoError(int code, std::string file, std::string reason)
-    : std::runtime_error(report_line(code, reason, file)),
+    : std::runtime_error(report_text(code, reason, file)),
       code_(code),
       file_(std::move(file)),
       reason_(std::move(reason)) {}

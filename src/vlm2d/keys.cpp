@@ -13,6 +13,7 @@
 #include "sim/run/trail_ring.h"
 #include "sim/screens/key_dispatch.h"
 #include "sim/screens/message_line.h"
+#include "sim/screens/whole_screen.h"
 #include "sim/run/main_loop.h"
 #include "sim/view/turn.h"
 #include "sim/view/view_frame.h"
@@ -66,7 +67,7 @@ void move_view(State& st, real BODY::*body_axis, real POINT2::*point_axis, real 
 
 // End undoes the turn; Home undoes the shift as well, y first, and the working frame is the
 // absolute one again.
-void turn_back(State& st, bool and_shift_back) {
+void undo_view(State& st, bool and_shift_back) {
   st.TEMP.MESSAGE = and_shift_back ? "position 1" : "all turned back";
   turn_all(st, -st.TEMP.VIEWANGLE);
   st.TEMP.VIEWANGLE = 0;
@@ -113,7 +114,7 @@ void scale_zoom(State& st, real factor) {
 // --- restart: STARTED stays false, as INIT leaves it
 
 void restart(State& st) {
-  reset_run(st);
+  reset_for_restart_key(st);
   redraw_screen(st);
 }
 
@@ -122,8 +123,8 @@ void restart(State& st) {
 // --- the key table
 
 void extended_key_command(State& st, std::uint8_t scan) {
-  if (scan == rtl::kScanHome) turn_back(st, true);
-  if (scan == rtl::kScanEnd) turn_back(st, false);
+  if (scan == rtl::kScanHome) undo_view(st, true);
+  if (scan == rtl::kScanEnd) undo_view(st, false);
 }
 
 void key_command(State& st, std::uint8_t letter) {

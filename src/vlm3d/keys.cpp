@@ -12,6 +12,7 @@
 #include "sim/run/trail_ring.h"
 #include "sim/screens/key_dispatch.h"
 #include "sim/screens/message_line.h"
+#include "sim/screens/whole_screen.h"
 #include "sim/run/main_loop.h"
 #include "sim/view/view_frame.h"
 #include "vlm3d/frame.h"
@@ -103,7 +104,7 @@ void set_angle(State& st, real angle) {
 
 void restart(State& st) {
   st.OPTIONS.STOPPED = 1;
-  reset_run(st);
+  reset_for_restart_key(st);
   st.OPTIONS.STARTED = 1;
   MAKEANGLES(st);
   INITCACHE(st);

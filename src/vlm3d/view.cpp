@@ -8,6 +8,7 @@
 #include "sim/program_interface.h"
 #include "sim/run/bounds.h"
 #include "sim/run/trail_ring.h"
+#include "sim/screens/whole_screen.h"
 #include "sim/view/view_frame.h"
 #include "vlm3d/frame.h"
 
@@ -144,7 +145,7 @@ void VIEWTURN(State& st, int plane, real phi) {
 }
 
 void VIEWCHANGE(State& st) {
-  st.kit.BAR(0, 0, st.kit.GETMAXX(), st.kit.GETMAXY(), st.OPTIONS.BGCOLOR);
+  clear_screen(st);
   MAKEANGLES(st);
   POINT3& pos = st.TEMP.VIEWPOS;
   RELATIVTOABSOLUT(st, 0, 0, 0, pos.X, pos.Y, pos.Z);

@@ -16,9 +16,7 @@ constexpr int kWeiterX1 = 610, kWeiterX2 = 710;  // pixels
 
 void show_form(State& st, BODY& b, int k) {
   kit::Kit& kit = st.kit;
-  clear_screen(st, kScreenColour);
-  kit.INITMOUSE();
-  clear_screen(st, kScreenColour);
+  open_menu_screen(st);
   draw_form_header(st, k);
   for (const BodyRow& r : kBodyRows) {
     if (!in_form(r)) continue;
@@ -33,11 +31,7 @@ void show_form(State& st, BODY& b, int k) {
             kButtonY1 + 10);
   draw_band(st, kWeiterX1, kButtonY1, kWeiterX2, kButtonY2, "Weiter", kWeiterX1 + 10,
             kButtonY1 + 10);
-  kit.WAITBUTTONRELEASED();
-  kit.WAITBUTTONPRESSED();
-  kit.MOUSECOORDS(st.TEMP.CLICKX, st.TEMP.CLICKY);
-  kit.MOUSEOFF();
-  kit.drop_keys();
+  wait_press(st);
 }
 
 // The row whose label band holds y, or none.

@@ -3,6 +3,7 @@
 #include "rtl/keys.h"
 #include "sim/menus/sub_menu_items.h"
 #include "sim/menus/sub_menus.h"
+#include "sim/screens/whole_screen.h"
 
 namespace sim::SIM_NS {
 
@@ -40,7 +41,7 @@ Screen M_HILFE(State& st) {
 
 void M_INFO(State& st) {
   kit::Kit& k = st.kit;
-  k.BAR(0, 0, k.GETMAXX(), k.GETMAXY(), kScreenColour);
+  fill_screen(st, kScreenColour);
   k.OUTTEXT(st.TITLEFONT, 380, 20, "Info", kTitleInk);
   k.OUTTEXT(st.MENUFONT, 20, 70, DIM == 3 ? "VELMORA 3D" : "VELMORA 2D", kInk);
   k.OUTTEXT(st.MENUFONT, 20, 100, "Version 0.7.5", kInk);
@@ -51,7 +52,7 @@ void M_INFO(State& st) {
 // column and row of its neighbours, so the table reads as 40-pixel squares.
 void COLTAB(State& st) {
   kit::Kit& k = st.kit;
-  k.BAR(0, 0, k.GETMAXX(), k.GETMAXY(), kTableBackColour);
+  fill_screen(st, kTableBackColour);
   int x = 0, y = 0;
   for (int c = 0; c <= 255; ++c) {
     k.BAR(x, y, x + kBox, y + kBox, c);

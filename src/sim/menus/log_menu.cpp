@@ -1,30 +1,11 @@
 // The log options: the log switch, logging of every step, the rate, the style and the file name.
 // The switch, the style and the name create the file anew; a name that cannot be created is
 // reported and the run goes on without a log until a later creation succeeds.
-#include "sim/program_interface.h"
 #include "sim/run/physics.h"
 #include "sim/menus/sub_menu_items.h"
 #include "sim/menus/sub_menus.h"
 
 namespace sim::SIM_NS {
-
-namespace {
-
-void recreate_log(State& st) {
-  try {
-    INITLOG(st);
-  } catch (const rtl::IoError& e) {
-    ERRORSCREEN(st, e);
-  }
-}
-
-// The log cadence restarts: the next entry comes LOGSTEPS steps from now.
-void restart_log_cadence(State& st) {
-  st.OPTIONS.LOGSTEPS = cadence_steps(st.OPTIONS.LOGSPERSEC, st.TEMP.DT);
-  st.TEMP.LOGCOUNT = 1;
-}
-
-}  // namespace
 
 Screen M_LOG(State& st) {
   OPTIONSREC& o = st.OPTIONS;
@@ -41,7 +22,7 @@ Screen M_LOG(State& st) {
     case 1:
       TOGGLE(o.LOGON);
       restart_log_cadence(st);
-      recreate_log(st);
+      new_log(st);
       break;
     case 2: TOGGLE(o.LOGALL); break;
     case 3:
@@ -50,13 +31,12 @@ Screen M_LOG(State& st) {
       break;
     case 4:
       TOGGLE(o.LOGEASY);
-      recreate_log(st);
+      new_log(st);
       break;
     case 5:
       // Esc keeps the name, and the file of that name is created anew all the same.
-      st.kit.EDITTEXT(st.MENUFONT, kValueX, band_top(choice), 240, kInk, kFieldColour, o.LOGNAME,
-                      26);
-      recreate_log(st);
+      edit_field(st, o.LOGNAME, band_top(choice));
+      new_log(st);
       break;
     case 6: return Screen::Einst;
     default: return Screen::End;

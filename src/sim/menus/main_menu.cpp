@@ -9,6 +9,7 @@
 #include "sim/program_interface.h"
 #include "sim/run/physics.h"
 #include "sim/menus/sub_menus.h"
+#include "sim/screens/whole_screen.h"
 #include "sim/view/view_frame.h"
 
 namespace sim::SIM_NS {
@@ -54,25 +55,21 @@ bool ask_for_trails(State& st, bool load) {
                         (load ? "geladen" : "gespeichert") + " werden?");
 }
 
-// A log name that cannot be created leaves the run without a log; the action goes on.
-bool new_log(State& st) {
-  return with_error_screen(st, [&] { INITLOG(st); });
-}
-
-void reset_run(State& st) {
+// A log name that cannot be created leaves the run without a log; the load stands all the same.
+void reset_after_load(State& st) {
   INIT(st);
   new_log(st);
 }
 
 void load_settings_item(State& st) {
-  if (file_action(st, FileKind::Settings, true)) reset_run(st);
+  if (file_action(st, FileKind::Settings, true)) reset_after_load(st);
 }
 
 // The cache is read only right after the reset, while the working frame is the absolute one in
 // which the file stores its points.
 void load_scenario_item(State& st) {
   if (!file_action(st, FileKind::Scenario, true)) return;
-  reset_run(st);
+  reset_after_load(st);
   if (ask_for_trails(st, true)) file_action(st, FileKind::Trails, true);
 }
 
@@ -88,9 +85,9 @@ bool simulation_mode(State& st) {
 // The run stays as the last INIT left it: stopped until the key S.
 void start(State& st) {
   simulation_mode(st);
-  if constexpr (DIM == 3) clear_screen(st, st.OPTIONS.BGCOLOR);
+  if constexpr (DIM == 3) clear_screen(st);
   // vlm2d clears after the log is made; a "Fehler" screen has to go as well.
-  if (!new_log(st) || DIM == 2) clear_screen(st, st.OPTIONS.BGCOLOR);
+  if (!new_log(st) || DIM == 2) clear_screen(st);
   st.OPTIONS.STARTED = 1;
   RESTORECACHE(st);
 }
@@ -106,17 +103,17 @@ void restart(State& st) {
   MAKEANGLES(st);
 #endif
   INITCACHE(st);  // whatever KEEPCACHE holds
-  clear_screen(st, st.OPTIONS.BGCOLOR);
+  clear_screen(st);
   RESTORECACHE(st);
 }
 
 // The run goes on as it stood, running or stopped.
 void continue_run(State& st) {
-  if (simulation_mode(st)) clear_screen(st, st.OPTIONS.BGCOLOR);
+  if (simulation_mode(st)) clear_screen(st);
   RESTORECACHE(st);
 }
 
-Screen show(State& st, Screen s) {
+Screen show_screen(State& st, Screen s) {
   switch (s) {
     case Screen::Main: return main_menu(st);
     case Screen::Einst: return M_EINST(st);
@@ -138,7 +135,7 @@ Screen show(State& st, Screen s) {
 }  // namespace
 
 std::string file_dialog(State& st, std::string_view title, std::string_view prompt) {
-  clear_screen(st, kScreenColour);
+  fill_screen(st, kScreenColour);
   st.kit.OUTTEXT(st.TITLEFONT, 305, 20, title, kTitleInk);
   draw_band(st, 290, 240, 510, 260, prompt, 300, 240);
   std::string text;
@@ -147,7 +144,7 @@ std::string file_dialog(State& st, std::string_view title, std::string_view prom
 }
 
 bool yes_no(State& st, std::string_view question) {
-  clear_screen(st, kScreenColour);
+  fill_screen(st, kScreenColour);
   st.kit.MOUSEON();
   st.kit.OUTTEXT(st.TITLEFONT, 120, 20, question, kTitleInk);
   return two_band_box(st, "Ja", "Nein", 380);
@@ -194,7 +191,7 @@ Screen main_menu(State& st) {
 
 void M_MAIN(State& st) {
   Screen s = Screen::Main;
-  while (s != Screen::End) s = show(st, s);
+  while (s != Screen::End) s = show_screen(st, s);
 }
 
 }  // namespace sim::SIM_NS

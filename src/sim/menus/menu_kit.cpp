@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "rtl/number_text.h"
+#include "sim/program_interface.h"
+#include "sim/screens/whole_screen.h"
 
 namespace sim::SIM_NS {
 
@@ -33,8 +35,10 @@ void wait_key_or_press(State& st) {
 
 }  // namespace
 
-void clear_screen(State& st, int colour) {
-  st.kit.BAR(0, 0, st.kit.GETMAXX(), st.kit.GETMAXY(), colour);
+void open_menu_screen(State& st) {
+  fill_screen(st, kScreenColour);
+  st.kit.INITMOUSE();
+  fill_screen(st, kScreenColour);
 }
 
 void draw_band(State& st, int x1, int y1, int x2, int y2, std::string_view label, int lx, int ly,
@@ -44,16 +48,22 @@ void draw_band(State& st, int x1, int y1, int x2, int y2, std::string_view label
   st.kit.OUTTEXT(st.MENUFONT, lx, ly, label, label_colour);
 }
 
+void wait_press(State& st) {
+  kit::Kit& k = st.kit;
+  k.WAITBUTTONRELEASED();
+  k.WAITBUTTONPRESSED();
+  k.MOUSECOORDS(st.TEMP.CLICKX, st.TEMP.CLICKY);
+  k.MOUSEOFF();
+  k.drop_keys();
+}
+
+// Freeing the pointer after the press leaves it where it was: the whole screen holds the area.
 void take_press(State& st, int x1, int y1, int x2, int y2) {
   kit::Kit& k = st.kit;
   k.SETMOUSEAREA(x1, y1, x2, y2);
   k.SETMOUSEPOSITION(x1, y1);
-  k.WAITBUTTONRELEASED();
-  k.WAITBUTTONPRESSED();
-  k.MOUSECOORDS(st.TEMP.CLICKX, st.TEMP.CLICKY);
+  wait_press(st);
   k.SETMOUSEAREA(0, 0, k.GETMAXX(), k.GETMAXY());
-  k.MOUSEOFF();
-  k.drop_keys();
 }
 
 bool two_band_box(State& st, std::string_view upper, std::string_view lower, int label_x) {
@@ -74,9 +84,7 @@ bool edit_field(State& st, std::string& text, int y, int x) {
 int MENUSCREEN(State& st, std::string_view title, int title_x, int top,
                std::span<const MenuItem> items) {
   const int n = static_cast<int>(items.size());
-  clear_screen(st, kScreenColour);
-  st.kit.INITMOUSE();
-  clear_screen(st, kScreenColour);
+  open_menu_screen(st);
   // Neighbouring bands share their border line; each band draws it again as its own top.
   for (int k = 1; k <= n; ++k) {
     const int y = top + kBand * (k - 1);
@@ -111,10 +119,14 @@ void EDITINT16(State& st, std::int16_t& value, int y, int x) {
 void ERRORSCREEN(State& st, const rtl::IoError& e) {
   const int centre = (st.kit.GETMAXX() + 1) / 2;  // pixels; it may show in the simulation mode
   const std::string line = e.report();
-  clear_screen(st, kScreenColour);
+  fill_screen(st, kScreenColour);
   st.kit.OUTTEXT(st.TITLEFONT, centre - st.TITLEFONT.width("Fehler") / 2, 20, "Fehler", kTitleInk);
   st.kit.OUTTEXT(st.MENUFONT, std::max(0, centre - st.MENUFONT.width(line) / 2), 240, line, kInk);
   wait_key_or_press(st);
+}
+
+bool new_log(State& st) {
+  return with_error_screen(st, [&] { INITLOG(st); });
 }
 
 }  // namespace sim::SIM_NS

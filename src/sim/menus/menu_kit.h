@@ -55,15 +55,22 @@ bool with_error_screen(State& st, Action&& action) {
   }
 }
 
+// A new log by INITLOG; one that cannot be created shows the "Fehler" screen and leaves the run
+// without a log. True when the log was created.
+bool new_log(State& st);
+
 // --- pieces the menus, dialogs, boxes and editors are drawn from
-// The whole screen in one colour.
-void clear_screen(State& st, int colour);
+// The white screen with the pointer shown at its centre, on which every menu, box and form opens.
+void open_menu_screen(State& st);
 // A box filled in the band colour and framed in ink, with a label in the menu font at (lx, ly).
 void draw_band(State& st, int x1, int y1, int x2, int y2, std::string_view label, int lx, int ly,
                int label_colour = kInk);
-// Confines the pointer to the rectangle, places it on the top left corner, takes the first press
-// after all buttons are released into CLICKX and CLICKY, then frees and hides the pointer. Keys
-// typed while it waited are dropped: nothing read them, and no later field or command may.
+// Takes the first press after all buttons are released into CLICKX and CLICKY, then hides the
+// pointer. Keys typed while it waited are dropped: nothing read them, and no later field or
+// command may.
+void wait_press(State& st);
+// wait_press with the pointer confined to the rectangle and placed on its top left corner; the
+// pointer is freed after the press.
 void take_press(State& st, int x1, int y1, int x2, int y2);
 // The two-band box from (290, 260) to (510, 340), labels at label_x: true for a press on the
 // upper band (y 260 to 299), false for the lower one with the box's bottom line.

@@ -3,6 +3,7 @@
 #include "sim/menus/body_form.h"
 #include "sim/menus/editor_guard.h"
 #include "sim/menus/sub_menus.h"
+#include "sim/screens/whole_screen.h"
 
 namespace sim::SIM_NS {
 
@@ -12,7 +13,7 @@ namespace {
 // fields (SX, SY, AUX, the accumulators) stay as the slot holds them.
 void fill_form(State& st, int n) {
   BODY& b = st.OBJECTS[n];
-  clear_screen(st, kScreenColour);
+  fill_screen(st, kScreenColour);
   draw_form_header(st, n);
   for (const BodyRow& r : kBodyRows) {
     if (!in_form(r)) continue;
@@ -23,9 +24,7 @@ void fill_form(State& st, int n) {
 
 // The Weiter/Fertig box: true for "Weiter".
 bool another_body(State& st) {
-  clear_screen(st, kScreenColour);
-  st.kit.INITMOUSE();
-  clear_screen(st, kScreenColour);
+  open_menu_screen(st);
   return two_band_box(st, "Weiter", "Fertig", kFormLabelX);
 }
 

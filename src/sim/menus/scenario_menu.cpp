@@ -2,7 +2,6 @@
 // changed in place. Either way the bodies' working state becomes the start state as it stands,
 // not turned back, so the view frame of that moment becomes the scenario's absolute frame.
 #include "sim/menus/body_form.h"
-#include "sim/program_interface.h"
 #include "sim/run/physics.h"
 #include "sim/run/program_run.h"
 #include "sim/menus/sub_menu_items.h"
@@ -13,7 +12,7 @@ namespace sim::SIM_NS {
 void take_edited_scenario(State& st) {
   take_start_state(st);
   INIT(st);
-  with_error_screen(st, [&] { INITLOG(st); });
+  new_log(st);
 }
 
 Screen M_SCNOPT(State& st) {

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "sim/program_interface.h"
 #include "sim/run/bounds.h"
 #include "sim/run/trail_ring.h"
 #include "sim/run/physics.h"
 #include "sim/run/step_parts.h"
+#include "sim/screens/whole_screen.h"
 
 namespace sim::SIM_NS {
 
@@ -43,8 +43,7 @@ Energies energy_sums(const State& st) {
 
 void energy_stop(State& st, const char* message) {
   st.OPTIONS.STOPPED = 1;
-  st.kit.BAR(0, 0, st.kit.GETMAXX(), st.kit.GETMAXY(), st.OPTIONS.BGCOLOR);
-  RESTORECACHE(st);
+  redraw_screen(st);
   st.TEMP.MESSAGE = message;
 }
 

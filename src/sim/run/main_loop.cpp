@@ -20,6 +20,7 @@
 #include "sim/view/screen_modes.h"
 #include "sim/run/physics.h"
 #include "sim/run/program_run.h"
+#include "sim/screens/whole_screen.h"
 
 namespace sim::SIM_NS {
 
@@ -85,7 +86,7 @@ std::optional<Ending> save_at_exit(State& st) {
 }
 
 // Both lines, cause first; the cause's code wins.
-int report(const std::optional<Ending>& cause, const std::optional<Ending>& save_failure) {
+int report_ending(const std::optional<Ending>& cause, const std::optional<Ending>& save_failure) {
   if (cause) rtl::report_line(cause->line);
   if (save_failure) rtl::report_line(save_failure->line);
   return cause ? cause->code : save_failure ? save_failure->code : 0;
@@ -101,7 +102,7 @@ void GI(State& st) {
   if (!st.kit.INITGRAPHIX(255, 2)) throw GraphicsUnavailable("no display can be used");
   if (!st.kit.SETMODEGRAPHIX(800, 600, 256))
     throw GraphicsUnavailable("the 800x600 menu mode cannot be set");
-  st.kit.BAR(0, 0, st.kit.GETMAXX(), st.kit.GETMAXY(), o.BGCOLOR);
+  clear_screen(st);
 }
 
 void PASS(State& st) {
@@ -165,13 +166,13 @@ int run_program(State& st, void (*startup)(State&)) {
         keep_log_on_disk(st);
         // Nothing of the window system can be used any more; the backend ends the process.
         st.kit.set_connection_lost([&st](const char* cause) {
-          report(Ending{1, std::string("Display lost: ") + cause}, save_at_exit(st));
+          report_ending(Ending{1, std::string("Display lost: ") + cause}, save_at_exit(st));
         });
         const std::optional<Ending> cause = run_main_loop(st);
         const std::optional<Ending> save_failure = save_at_exit(st);
         st.kit.set_poll_hook(nullptr);
         st.kit.CLOSEGRAPHIX();
-        return report(cause, save_failure);
+        return report_ending(cause, save_failure);
       },
       [&st] { st.kit.CLOSEGRAPHIX(); });
 }

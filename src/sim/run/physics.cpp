@@ -173,6 +173,11 @@ std::int32_t rescale_counter(std::int32_t counter, std::int32_t new_count, std::
   return rtl::ROUND(counter * (static_cast<real>(new_count) / static_cast<real>(old_count)));
 }
 
+void restart_log_cadence(State& st) {
+  st.OPTIONS.LOGSTEPS = cadence_steps(st.OPTIONS.LOGSPERSEC, st.TEMP.DT);
+  st.TEMP.LOGCOUNT = 1;
+}
+
 namespace {
 void refit_cadence(std::int32_t& steps, std::int32_t& counter, real per_second, real dt) {
   const std::int32_t old = steps;

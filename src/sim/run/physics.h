@@ -26,6 +26,8 @@ void STEP(State& st);
 std::int32_t cadence_steps(real per_second, real dt);
 // A cadence counter kept in proportion when its step count changes.
 std::int32_t rescale_counter(std::int32_t counter, std::int32_t new_count, std::int32_t old_count);
+// The log cadence restarted: LOGSTEPS recomputed, the next entry LOGSTEPS steps from now.
+void restart_log_cadence(State& st);
 // The plot and then the log cadence re-fitted to DT: each step count recomputed, its counter
 // rescaled in proportion, so the rate in simulated time and the place in the interval stay.
 void refit_cadences(State& st);

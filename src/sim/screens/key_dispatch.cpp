@@ -7,15 +7,15 @@
 #include "rtl/keys.h"
 #include "sim/run/trail_ring.h"
 #include "sim/program_interface.h"
+#include "sim/menus/menu_kit.h"
 #include "sim/screens/message_line.h"
+#include "sim/screens/whole_screen.h"
 #include "sim/run/physics.h"
 #include "sim/run/main_loop.h"
 
 namespace sim::SIM_NS {
 
 namespace {
-
-void flip(boolean& flag) { flag = flag ? 0 : 1; }
 
 void choose_info_body(State& st) {
   const int k = prompt_body(st, "choose object for view info: ");
@@ -27,9 +27,8 @@ void choose_info_body(State& st) {
 // The log's cadence is recomputed and restarted, but the file is not made anew.
 void switch_log(State& st) {
   OPTIONSREC& o = st.OPTIONS;
-  flip(o.LOGON);
-  o.LOGSTEPS = cadence_steps(o.LOGSPERSEC, st.TEMP.DT);
-  st.TEMP.LOGCOUNT = 1;
+  TOGGLE(o.LOGON);
+  restart_log_cadence(st);
   st.TEMP.MESSAGE = o.LOGON ? "logfile on" : "logfile off";
   st.TEMP.LASTKEY = rtl::kKeyBlank;
 }
@@ -42,12 +41,12 @@ bool common_command(State& st, std::uint8_t letter) {
     case 'V': choose_info_body(st); break;
     case 'L': switch_log(st); break;
     case 'P':
-      flip(o.PANEL);
+      TOGGLE(o.PANEL);
       redraw_screen(st);
       t.LASTKEY = rtl::kKeyBlank;
       break;
     case 'S':
-      flip(o.STOPPED);
+      TOGGLE(o.STOPPED);
       t.MESSAGE = o.STOPPED ? "stop" : "start";
       t.LASTKEY = rtl::kKeyBlank;
       break;
@@ -89,7 +88,7 @@ const BODY* choose_centre_body(State& st) {
   return &b;
 }
 
-void reset_run(State& st) {
+void reset_for_restart_key(State& st) {
   st.TEMP.LASTKEY = rtl::kKeyBlank;
   INIT(st);
   st.TEMP.MESSAGE = "restart";
@@ -98,15 +97,6 @@ void reset_run(State& st) {
   } catch (const rtl::IoError& e) {
     st.TEMP.MESSAGE = e.report();
   }
-}
-
-void clear_screen(State& st) {
-  st.kit.BAR(0, 0, st.kit.GETMAXX(), st.kit.GETMAXY(), st.OPTIONS.BGCOLOR);
-}
-
-void redraw_screen(State& st) {
-  clear_screen(st);
-  RESTORECACHE(st);
 }
 
 }  // namespace sim::SIM_NS

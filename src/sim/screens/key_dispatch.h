@@ -17,11 +17,6 @@ const BODY* choose_centre_body(State& st);
 
 // What R does in both programs: LASTKEY blank, INIT, "restart", and the log made anew; a log
 // that cannot be made leaves its failure in MESSAGE, and the run goes on without one.
-void reset_run(State& st);
-
-// The whole screen in the background colour.
-void clear_screen(State& st);
-// The clear, then the trail ring plotted again.
-void redraw_screen(State& st);
+void reset_for_restart_key(State& st);
 
 }  // namespace sim::SIM_NS
