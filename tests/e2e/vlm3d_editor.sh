@@ -9,16 +9,6 @@ source "$(dirname "$0")/xsession.bash"
 dir=$(fresh editor)
 start "$dir"
 
-# One body form: each row's text, then Enter.
-form() {
-  for value in "$@"; do
-    xdotool type --delay 40 -- "$value"
-    xdotool key Return
-    sleep 0.2
-  done
-  sleep 0.3
-}
-
 click 300 310        # main menu: "Scenario Optionen"
 click 300 180        # "neues Scenario"
 #     name    x        y  z  v_x v_y    v_z mass     color

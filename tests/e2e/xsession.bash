@@ -1,7 +1,8 @@
 # What the end-to-end sessions share, sourced by them: a program of the run folder started in
 # fresh folders under Xvfb on a free display and driven with xdotool; everything is cleaned up
 # on exit. Set `program` and `settings` before sourcing; the build folder is $1.
-# Gives: fail, fresh <name> [no-settings], start <dir>, click <x> <y>, key <keys...>, finish
+# Gives: fail, fresh <name> [no-settings], start <dir>, click <x> <y>, key <keys...>,
+# form <row texts...>, finish
 # (sets rc), check_sizes <dir> <file>=<bytes>..., the session pieces screenshot_and_quit <dir>,
 # close_running <dir> and start_without_settings <dir> <file>, and the variables build, run,
 # work, wid.
@@ -17,18 +18,24 @@ done
 
 work=$(mktemp -d "/tmp/$program-e2e-XXXXXX")
 xvfb_pid="" app_pid=""
+# A program still running is asked to quit and given time for its exit saves before its folder
+# goes.
 cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  if [[ -n "$app_pid" ]]; then
+    kill "$app_pid" 2>/dev/null || true
+    timeout 10 tail --pid="$app_pid" -f /dev/null 2>/dev/null || true
+  fi
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
 
-n=90
-while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and names it, so sessions started at the same moment never
+# share one.
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=":$n"
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 fail() { echo "FAIL: $*"; exit 1; }
@@ -58,6 +65,15 @@ start() {
   wid=$(timeout 20 xdotool search --sync --name "$program" | head -1)
   [[ -n "$wid" ]] || fail "no window"
   sleep 1
+}
+# One body form of a scenario editor: each row's text, then Enter.
+form() {
+  for value in "$@"; do
+    xdotool type --delay 40 -- "$value"
+    xdotool key Return
+    sleep 0.2
+  done
+  sleep 0.3
 }
 click() { xdotool mousemove --window "$wid" "$1" "$2" sleep 0.2 click 1 sleep 0.5; }
 key() { xdotool key --delay 80 "$@"; sleep 0.5; }
