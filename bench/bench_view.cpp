@@ -10,8 +10,8 @@
 
 #include "bench_world.h"
 #include "rtl/number_text.h"
-#include "sim/run/trail_ring.h"
 #include "sim/program_interface.h"
+#include "sim/run/trail_ring.h"
 #include "sim/view/view_frame.h"
 
 using namespace bench;

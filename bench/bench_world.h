@@ -9,9 +9,9 @@
 #include "kit/kit.h"
 #include "rtl/clock.h"
 #include "sim/program_interface.h"
+#include "sim/run/builtin_scenarios.h"
 #include "sim/run/physics.h"
 #include "sim/run/program_run.h"
-#include "sim/run/builtin_scenarios.h"
 #include "sim/run/state.h"
 
 namespace bench {

@@ -22,8 +22,8 @@ namespace {
 struct PsfFont {
   int width = 0, height = 0;  // pixels
   std::size_t glyph_bytes = 0;
-  std::vector<std::uint8_t> glyphs;          // glyph after glyph, rows of (width + 7) / 8 bytes
-  std::map<char32_t, std::size_t> by_char;   // Unicode character to glyph number
+  std::vector<std::uint8_t> glyphs;         // glyph after glyph, rows of (width + 7) / 8 bytes
+  std::map<char32_t, std::size_t> by_char;  // Unicode character to glyph number
 };
 
 std::vector<std::uint8_t> read_all(const std::string& name) {
@@ -62,8 +62,10 @@ void read_psf1(const std::vector<std::uint8_t>& d, PsfFont& f) {
     for (; i + 1 < d.size(); i += 2) {
       const std::uint16_t u = static_cast<std::uint16_t>(d[i] | d[i + 1] << 8);
       if (u == 0xFFFF) break;
-      if (u == 0xFFFE) in_sequence = true;
-      else if (!in_sequence) f.by_char.emplace(u, g);
+      if (u == 0xFFFE)
+        in_sequence = true;
+      else if (!in_sequence)
+        f.by_char.emplace(u, g);
     }
     i += 2;
   }
@@ -98,9 +100,12 @@ void read_psf2(const std::vector<std::uint8_t>& d, PsfFont& f) {
 PsfFont read_psf(const std::string& name) {
   const std::vector<std::uint8_t> d = read_all(name);
   PsfFont f;
-  if (d.size() >= 4 && d[0] == 0x36 && d[1] == 0x04) read_psf1(d, f);
-  else if (d.size() >= 32 && le32(d, 0) == 0x864AB572) read_psf2(d, f);
-  else throw std::runtime_error(name + " is not a PSF font");
+  if (d.size() >= 4 && d[0] == 0x36 && d[1] == 0x04)
+    read_psf1(d, f);
+  else if (d.size() >= 32 && le32(d, 0) == 0x864AB572)
+    read_psf2(d, f);
+  else
+    throw std::runtime_error(name + " is not a PSF font");
   if (f.width < 1 || f.width > 32 || f.height < 1 || f.height > 64 ||
       f.glyph_bytes != static_cast<std::size_t>((f.width + 7) / 8 * f.height))
     throw std::runtime_error(name + ": unsupported glyph size");
@@ -110,8 +115,9 @@ PsfFont read_psf(const std::string& name) {
 char32_t unicode_of(std::uint8_t cp437) {
   const std::string utf8 = rtl::cp437_to_utf8(std::string(1, static_cast<char>(cp437)));
   std::size_t i = 0;
-  return utf8.empty() ? 0 : decode_utf8(reinterpret_cast<const std::uint8_t*>(utf8.data()),
-                                        utf8.size(), i);
+  return utf8.empty()
+             ? 0
+             : decode_utf8(reinterpret_cast<const std::uint8_t*>(utf8.data()), utf8.size(), i);
 }
 
 bool required(std::uint8_t c) {
@@ -120,8 +126,8 @@ bool required(std::uint8_t c) {
 }
 
 void write_fnt(const PsfFont& f, const std::string& out_name) {
-  std::vector<std::uint8_t> out = {'V', 'F', 'N', 'T', static_cast<std::uint8_t>(f.width),
-                                   static_cast<std::uint8_t>(f.height)};
+  std::vector<std::uint8_t> out = {
+      'V', 'F', 'N', 'T', static_cast<std::uint8_t>(f.width), static_cast<std::uint8_t>(f.height)};
   out.resize(6 + 256, static_cast<std::uint8_t>(f.width));
   const std::size_t glyphs_at = out.size();
   out.resize(glyphs_at + 256 * f.glyph_bytes, 0);

@@ -2,7 +2,7 @@
 # Installs the Debian packages that the build, the programs and the tests need. Idempotent and
 # non-interactive; uses sudo when not run as root; installs only what is missing.
 set -euo pipefail
-packages=(g++ cmake make pkg-config libsdl2-dev libgtest-dev libbenchmark-dev
+packages=(g++ cmake make pkg-config clang-format libsdl2-dev libgtest-dev libbenchmark-dev
           console-setup-linux libx11-dev xvfb xdotool x11-apps x11-utils imagemagick python3)
 missing=()
 for p in "${packages[@]}"; do

@@ -57,25 +57,25 @@ void set_first_settings(OPTIONSREC& o, real& dt) {
     dt = 20;
     o.LOGSPERSEC = 1.0L / 86400;  // one log entry per simulated day: every 4320 steps
     o.LOGSTEPS = 4320;
-    o.PIXELSPERSEC = 2.5e-4L;     // a trail point every 200 steps
+    o.PIXELSPERSEC = 2.5e-4L;  // a trail point every 200 steps
     o.PIXELSTEPS = 200;
     o.CACHESIZE = 100000;
     o.ANGLE = std::numbers::pi_v<real> / 2;
     o.MOVESTEP = 2e11L;
-    o.TPROR = 5e-10L;    // about 25 s at the start's smallest distance
-    o.TPROR2 = 1e-20L;   // about 25 s
-    o.TMULTIA = 0.5L;    // about 15 s
+    o.TPROR = 5e-10L;   // about 25 s at the start's smallest distance
+    o.TPROR2 = 1e-20L;  // about 25 s
+    o.TMULTIA = 0.5L;   // about 15 s
   } else {
     o.NUMOBJ = 3;
     dt = 2e-6L;
-    o.LOGSPERSEC = 10;    // every 50000 steps
+    o.LOGSPERSEC = 10;  // every 50000 steps
     o.LOGSTEPS = 50000;
-    o.PIXELSPERSEC = 100; // a trail point every 5000 steps
+    o.PIXELSPERSEC = 100;  // a trail point every 5000 steps
     o.PIXELSTEPS = 5000;
     o.CACHESIZE = 99999;
     o.ZOOM = 0.5L;
     o.MOVESTEP = 100;
-    o.TPROR = 1.5e-8L;   // about 2e-6 s at the start's smallest distance
+    o.TPROR = 1.5e-8L;  // about 2e-6 s at the start's smallest distance
     o.TPROR2 = 1e-10L;
     o.TMULTIA = 2e-5L;
   }

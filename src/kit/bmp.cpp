@@ -34,14 +34,14 @@ std::vector<std::uint8_t> encode_bmp(const Image& image) {
   put_u32(out, kHeaderBytes);  // where the pixels start
   put_u32(out, 40);            // info header size
   put_u32(out, w);
-  put_u32(out, h);             // positive: rows stored bottom-up
-  put_u16(out, 1);             // planes
-  put_u16(out, 24);            // bits a pixel
-  put_u32(out, 0);             // no compression
+  put_u32(out, h);   // positive: rows stored bottom-up
+  put_u16(out, 1);   // planes
+  put_u16(out, 24);  // bits a pixel
+  put_u32(out, 0);   // no compression
   put_u32(out, pixel_bytes);
-  put_u32(out, 2835);          // 72 dots an inch, as pixels a metre
+  put_u32(out, 2835);  // 72 dots an inch, as pixels a metre
   put_u32(out, 2835);
-  put_u32(out, 0);             // no colour table
+  put_u32(out, 0);  // no colour table
   put_u32(out, 0);
 
   for (std::uint32_t row = h; row-- > 0;) {

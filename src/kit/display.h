@@ -19,7 +19,7 @@ struct Event {
 class Display {
  public:
   virtual ~Display() = default;
-  virtual bool init() = 0;                        // false when no window system can be used
+  virtual bool init() = 0;  // false when no window system can be used
   virtual bool set_mode(int width, int height) = 0;
   // Shows the framebuffer (8-bit palette indices, width x height) with the kit's pointer.
   virtual void present(std::span<const std::uint8_t> pixels, int width, int height,
@@ -40,7 +40,7 @@ class Display {
   virtual void on_connection_lost(std::function<void(const char* cause)> last_words) = 0;
   // Moves the system pointer (the kit has clamped and placed it).
   virtual void warp_pointer(int x, int y) = 0;
-  virtual void close() = 0;                       // back to "text mode"
+  virtual void close() = 0;  // back to "text mode"
   // True when asking the window system again is due (it is asked at most every ~2 ms).
   virtual bool poll_due() = 0;
 };

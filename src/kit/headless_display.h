@@ -18,20 +18,20 @@ struct ScriptExhausted : std::logic_error {
 class HeadlessDisplay : public Display {
  public:
   // --- the script
-  HeadlessDisplay& key(std::uint8_t code);          // one code byte
-  HeadlessDisplay& ext(std::uint8_t scan);          // 0, then the scan code
-  HeadlessDisplay& text(std::string_view cp437);    // one key per character
+  HeadlessDisplay& key(std::uint8_t code);        // one code byte
+  HeadlessDisplay& ext(std::uint8_t scan);        // 0, then the scan code
+  HeadlessDisplay& text(std::string_view cp437);  // one key per character
   HeadlessDisplay& move(int x, int y);
   HeadlessDisplay& press();
   HeadlessDisplay& release();
-  HeadlessDisplay& click(int x, int y);             // move, press, release
+  HeadlessDisplay& click(int x, int y);  // move, press, release
   HeadlessDisplay& close_window();
-  HeadlessDisplay& lose_window();                   // the window destroyed by another client
+  HeadlessDisplay& lose_window();  // the window destroyed by another client
   bool script_empty() const { return script_.empty(); }
   std::size_t events_left() const { return script_.size(); }
 
-  bool fail_init = false;   // makes init() report that no display can be used
-  int presents = 0;         // how often the kit presented
+  bool fail_init = false;  // makes init() report that no display can be used
+  int presents = 0;        // how often the kit presented
   bool closed = false;
 
   // --- Display
@@ -49,7 +49,7 @@ class HeadlessDisplay : public Display {
   void lose_connection() {
     if (last_words_) last_words_("the connection to the display was lost");
   }
-  int timed_waits = 0;      // how often the kit waited with a timeout
+  int timed_waits = 0;  // how often the kit waited with a timeout
   void warp_pointer(int, int) override {}
   void close() override { closed = true; }
   // Tests see every scripted event at once; a benchmark sets `paced` to ask as a window would.

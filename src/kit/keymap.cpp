@@ -62,7 +62,8 @@ KeyCodes map_key(const KeyPress& key) {
 }
 
 bool keeps_text(const KeyPress& key, char c) {
-  const bool alphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  const bool alphanumeric =
+      (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
   return !(alphanumeric && (key.ctrl || key.alt || key.super));
 }
 

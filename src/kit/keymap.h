@@ -7,20 +7,53 @@
 namespace kit {
 
 enum class KeyName {
-  Other, Letter, Enter, Escape, Backspace, Tab,
-  Insert, Delete, Home, End, PageUp, PageDown, Up, Down, Left, Right,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
-  Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
-  KeypadPeriod, KeypadEnter,
+  Other,
+  Letter,
+  Enter,
+  Escape,
+  Backspace,
+  Tab,
+  Insert,
+  Delete,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  Up,
+  Down,
+  Left,
+  Right,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  Keypad0,
+  Keypad1,
+  Keypad2,
+  Keypad3,
+  Keypad4,
+  Keypad5,
+  Keypad6,
+  Keypad7,
+  Keypad8,
+  Keypad9,
+  KeypadPeriod,
+  KeypadEnter,
 };
 
 struct KeyPress {
   KeyName name = KeyName::Other;
-  char letter = 0;       // Letter: 'a' to 'z'
+  char letter = 0;  // Letter: 'a' to 'z'
   bool ctrl = false;
   bool numlock = false;  // with NumLock on, the keypad types digits (text input) instead
   bool alt = false;
-  bool super = false;    // the Windows or Command key
+  bool super = false;  // the Windows or Command key
 };
 
 // No code, one code, or an extended key's 0 and scan code.

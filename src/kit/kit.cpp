@@ -11,7 +11,9 @@
 namespace kit {
 namespace {
 
-struct Mode { int width, height; };
+struct Mode {
+  int width, height;
+};
 constexpr Mode kModes[] = {{800, 600}, {1024, 768}, {1280, 1024}, {1600, 1200}};
 
 // Presenting more often than the screen refreshes would only cost time.

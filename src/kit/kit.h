@@ -22,7 +22,9 @@ struct DisplayLost {
   const char* cause;
 };
 
-struct Rgb { std::uint8_t r, g, b; };
+struct Rgb {
+  std::uint8_t r, g, b;
+};
 
 // A captured piece of the screen, owned by whoever holds the pointer.
 struct Image {
@@ -36,9 +38,9 @@ class Kit {
   ~Kit();
 
   // --- modes and drawing
-  bool INITGRAPHIX(int driver, int flags);           // false when no display can be used
+  bool INITGRAPHIX(int driver, int flags);                  // false when no display can be used
   bool SETMODEGRAPHIX(int width, int height, int colours);  // only the four 256-colour modes
-  void CLOSEGRAPHIX();                               // "text mode": the window goes away
+  void CLOSEGRAPHIX();                                      // "text mode": the window goes away
   int GETMAXX() const { return width_ - 1; }
   int GETMAXY() const { return height_ - 1; }
   static std::uint8_t RGBCOLOR(int r, int g, int b) {
@@ -76,7 +78,7 @@ class Kit {
   void drop_keys() { keys_.clear(); }
 
   // --- keyboard
-  bool KEYPRESSED();     // never blocks; asks the window system only when that is due
+  bool KEYPRESSED();       // never blocks; asks the window system only when that is due
   std::uint8_t READKEY();  // blocks
 
   // --- idling
@@ -106,15 +108,17 @@ class Kit {
 
  private:
   // A rectangle of the screen, both corners included, that drawing stays inside.
-  struct Clip { int x1, y1, x2, y2; };
+  struct Clip {
+    int x1, y1, x2, y2;
+  };
   Clip screen() const { return {0, 0, width_ - 1, height_ - 1}; }
   void fill(int x1, int y1, int x2, int y2, std::uint8_t colour, const Clip& clip);
   void draw_text(const Font& font, int x, int y, std::string_view text, std::uint8_t colour,
                  const Clip& clip);
   void place_pointer(int x, int y);  // clamped into the mouse area
-  void take(const Event& e);     // files one event: keys into the buffer, the mouse into its state
-  void pump();                   // takes what the display has waiting, up to the first key
-  Event next_blocking();         // one event, presenting first when it has to wait
+  void take(const Event& e);  // files one event: keys into the buffer, the mouse into its state
+  void pump();                // takes what the display has waiting, up to the first key
+  Event next_blocking();      // one event, presenting first when it has to wait
   void after_poll(bool waiting) {
     if (poll_hook_) poll_hook_(waiting);
   }
@@ -123,13 +127,13 @@ class Kit {
   int width_ = 0, height_ = 0;
   std::vector<std::uint8_t> fb_;
   std::deque<std::uint8_t> keys_;
-  int mouse_x_ = 0, mouse_y_ = 0;  // pixels
+  int mouse_x_ = 0, mouse_y_ = 0;                              // pixels
   int area_x1_ = 0, area_y1_ = 0, area_x2_ = 0, area_y2_ = 0;  // pixels, both corners included
   bool button_down_ = false;
   bool pointer_visible_ = false;
   bool graphics_ = false;
-  std::int64_t last_present_ns_ = 0;  // monotonic ns
-  std::int64_t present_cost_ns_ = 0;  // ns, what the last present took
+  std::int64_t last_present_ns_ = 0;     // monotonic ns
+  std::int64_t present_cost_ns_ = 0;     // ns, what the last present took
   std::int64_t last_quit_check_ns_ = 0;  // monotonic ns
   // What the window shows, so that an unchanged picture is not sent again.
   struct Shown {

@@ -4,8 +4,9 @@
 // takes waiting events only up to the first key. A press that ended a WAITBUTTONPRESSED leaves
 // the button down, so the next WAITBUTTONRELEASED waits for its release and one held press never
 // chooses twice. The waits for a press end by dropping the keys typed meanwhile (the callers
-// do, through drop_keys), and the idle wait of a stopped run takes one event at most. INITMOUSE shows the pointer, frees it over the whole screen and puts it at the
-// screen's centre (width / 2, height / 2).
+// do, through drop_keys), and the idle wait of a stopped run takes one event at most. INITMOUSE
+// shows the pointer, frees it over the whole screen and puts it at the screen's centre (width / 2,
+// height / 2).
 #include <algorithm>
 
 #include "kit/kit.h"

@@ -82,9 +82,9 @@ KeyPress describe(const SDL_Keysym& k) {
 // --- the pointer's picture: 'X' black outline, '.' white inside ----------------------------
 
 constexpr std::array<const char*, 16> kArrow = {
-    "X",          "XX",         "X.X",        "X..X",       "X...X",     "X....X",
-    "X.....X",    "X......X",   "X.......X",  "X........X", "X.....XXXX", "X..X..X",
-    "X.X X..X",   "XX  X..X",   "X    X..X",  "      XX",
+    "X",        "XX",       "X.X",       "X..X",       "X...X",      "X....X",
+    "X.....X",  "X......X", "X.......X", "X........X", "X.....XXXX", "X..X..X",
+    "X.X X..X", "XX  X..X", "X    X..X", "      XX",
 };
 
 void draw_pointer(void* pixels, int pitch, int width, int height, int px, int py) {
@@ -118,7 +118,8 @@ class SdlDisplay final : public Display {
 
   bool init() override {
     if (video_) return true;
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER"))
       return false;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -133,8 +134,8 @@ class SdlDisplay final : public Display {
     int window_w = width, window_h = height;
     SDL_Rect desk;
     if (SDL_GetDisplayUsableBounds(0, &desk) == 0 && (desk.w < width || desk.h < height)) {
-      const double scale = std::min(static_cast<double>(desk.w) / width,
-                                    static_cast<double>(desk.h) / height);
+      const double scale =
+          std::min(static_cast<double>(desk.w) / width, static_cast<double>(desk.h) / height);
       window_w = std::max(1, static_cast<int>(width * scale));
       window_h = std::max(1, static_cast<int>(height * scale));
     }
@@ -171,8 +172,7 @@ class SdlDisplay final : public Display {
 
   void present(std::span<const std::uint8_t> pixels, int width, int height, bool pointer_visible,
                int pointer_x, int pointer_y) override {
-    if (texture_ == nullptr || width != width_ || height != height_ || lost_)
-      return;
+    if (texture_ == nullptr || width != width_ || height != height_ || lost_) return;
     void* raw = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &raw, &pitch) != 0) return;
@@ -235,8 +235,8 @@ class SdlDisplay final : public Display {
   void warp_pointer(int x, int y) override {
     if (renderer_ == nullptr) return;
     int wx = 0, wy = 0;
-    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x) + 0.5f,
-                              static_cast<float>(y) + 0.5f, &wx, &wy);
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
+                              &wx, &wy);
     SDL_WarpMouseInWindow(window_, wx, wy);
   }
 
@@ -335,13 +335,13 @@ class SdlDisplay final : public Display {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  int width_ = 0, height_ = 0;  // mode pixels
+  int width_ = 0, height_ = 0;                // mode pixels
   std::array<std::uint32_t, 256> palette_{};  // ARGB of each index
   std::deque<Event> pending_;
-  std::uint32_t buttons_ = 0;  // SDL button mask of the buttons held
-  KeyPress last_key_;          // the modifiers of the text input that follows it
+  std::uint32_t buttons_ = 0;   // SDL button mask of the buttons held
+  KeyPress last_key_;           // the modifiers of the text input that follows it
   unsigned long x_window_ = 0;  // X11 id; 0 when the window system is not X11
-  bool lost_ = false;          // the window is gone: nothing is shown any more
+  bool lost_ = false;           // the window is gone: nothing is shown any more
   PollPacer pacer_{kPollIntervalNs};
   bool video_ = false;
 };

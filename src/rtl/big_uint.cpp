@@ -9,12 +9,11 @@ namespace rtl {
 
 namespace {
 using Wide = unsigned __int128;
-constexpr std::uint64_t kTen19 = 10'000'000'000'000'000'000ull;  // the largest power of ten in a word
+constexpr std::uint64_t kTen19 =
+    10'000'000'000'000'000'000ull;  // the largest power of ten in a word
 }  // namespace
 
-void BigUint::assign(std::uint64_t v) {
-  words_.assign(1, v);
-}
+void BigUint::assign(std::uint64_t v) { words_.assign(1, v); }
 
 void BigUint::multiply(std::uint64_t factor) {
   std::uint64_t carry = 0;

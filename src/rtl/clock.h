@@ -28,9 +28,19 @@ class FixedClock : public Clock {
   std::uint16_t year = 2004, month = 3, day = 7, weekday = 0;
   std::uint16_t hour = 9, minute = 5, second = 3, hundredths = 0;
   void GETTIME(std::uint16_t& h, std::uint16_t& m, std::uint16_t& s,
-               std::uint16_t& hs) const override { h = hour; m = minute; s = second; hs = hundredths; }
+               std::uint16_t& hs) const override {
+    h = hour;
+    m = minute;
+    s = second;
+    hs = hundredths;
+  }
   void GETDATE(std::uint16_t& y, std::uint16_t& mo, std::uint16_t& d,
-               std::uint16_t& wd) const override { y = year; mo = month; d = day; wd = weekday; }
+               std::uint16_t& wd) const override {
+    y = year;
+    mo = month;
+    d = day;
+    wd = weekday;
+  }
 };
 
 }  // namespace rtl

@@ -44,9 +44,9 @@ class TextFile {
   std::FILE* file_ = nullptr;
   bool is_stdout_ = false;
   std::string name_;
-  std::unique_ptr<char[]> buffer_;  // the stream's buffer; the log writes many lines per step
-  bool unflushed_ = false;          // lines written since the last flush
-  std::int64_t waiting_since_ = -1; // ns: when flush_if_waited first found them; -1 not yet
+  std::unique_ptr<char[]> buffer_;   // the stream's buffer; the log writes many lines per step
+  bool unflushed_ = false;           // lines written since the last flush
+  std::int64_t waiting_since_ = -1;  // ns: when flush_if_waited first found them; -1 not yet
 };
 
 }  // namespace rtl

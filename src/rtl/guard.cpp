@@ -9,7 +9,8 @@
 
 namespace rtl {
 
-int run_with_io_check(const std::function<int()>& body, const std::function<void()>& before_report) {
+int run_with_io_check(const std::function<int()>& body,
+                      const std::function<void()>& before_report) {
   try {
     return body();
   } catch (const IoError& e) {

@@ -72,7 +72,9 @@ void throw_errno_as(int code, int err, const std::string& file) {
   throw IoError(code, file, reason);
 }
 
-void throw_errno(int err, const std::string& file) { throw_errno_as(code_of(err, file), err, file); }
+void throw_errno(int err, const std::string& file) {
+  throw_errno_as(code_of(err, file), err, file);
+}
 
 void throw_io(int code, const std::string& file) { throw IoError(code, file, code_text(code)); }
 

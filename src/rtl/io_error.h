@@ -10,9 +10,9 @@ enum IoCode : int {
   kFileNotFound = 2,
   kPathNotFound = 3,
   kTooManyOpenFiles = 4,
-  kAccessDenied = 5,      // also a directory or a read-only file system
-  kReadPastEnd = 100,     // a short record
-  kWriteFailed = 101,     // disk full
+  kAccessDenied = 5,   // also a directory or a read-only file system
+  kReadPastEnd = 100,  // a short record
+  kWriteFailed = 101,  // disk full
   kFileNotOpen = 103,
 };
 

@@ -43,7 +43,10 @@ int cut_digits(long double a, int count, Scratch& s) {
   const int pow10 = std::max(count - 1 - low, 0);
   s.number.assign(mantissa);
   s.number.multiply_pow10(pow10);
-  if (shift >= 0) s.number.shift_left(shift); else s.number.shift_right(-shift);
+  if (shift >= 0)
+    s.number.shift_left(shift);
+  else
+    s.number.shift_right(-shift);
   s.number.take_decimal(s.digits);
   // Cutting decimal digits off the end is exact.
   const int exponent = static_cast<int>(s.digits.size()) - 1 - pow10;

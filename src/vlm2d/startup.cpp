@@ -4,13 +4,13 @@
 
 #include "rtl/console.h"
 #include "rtl/keys.h"
-#include "sim/run/trail_ring.h"
-#include "sim/run/record_files.h"
 #include "sim/program_interface.h"
-#include "sim/run/physics.h"
-#include "sim/run/main_loop.h"
-#include "sim/run/program_run.h"
 #include "sim/run/builtin_scenarios.h"
+#include "sim/run/main_loop.h"
+#include "sim/run/physics.h"
+#include "sim/run/program_run.h"
+#include "sim/run/record_files.h"
+#include "sim/run/trail_ring.h"
 
 namespace sim::SIM_NS {
 

@@ -9,11 +9,11 @@
 #include "rtl/number_text.h"
 #include "sim/program_interface.h"
 #include "sim/run/bounds.h"
+#include "sim/run/main_loop.h"
 #include "sim/run/trail_ring.h"
 #include "sim/screens/key_dispatch.h"
 #include "sim/screens/message_line.h"
 #include "sim/screens/whole_screen.h"
-#include "sim/run/main_loop.h"
 #include "sim/view/view_frame.h"
 #include "vlm3d/frame.h"
 
@@ -145,8 +145,12 @@ void key_command(State& st, std::uint8_t letter) {
     case '+': set_angle(st, 2 * std::atan(TAN(o.ANGLE / 2) / 2)); break;
     case '-': set_angle(st, 2 * std::atan(2 * TAN(o.ANGLE / 2))); break;
     // M and A leave their key in LASTKEY; the plane blanks it.
-    case 'M': o.MOVESTEP = prompt_real(st, "enter new movestep-size:", value_text(o.MOVESTEP)); break;
-    case 'A': o.TURNSTEP = prompt_real(st, "enter new turnstep-size:", value_text(o.TURNSTEP)); break;
+    case 'M':
+      o.MOVESTEP = prompt_real(st, "enter new movestep-size:", value_text(o.MOVESTEP));
+      break;
+    case 'A':
+      o.TURNSTEP = prompt_real(st, "enter new turnstep-size:", value_text(o.TURNSTEP));
+      break;
     case 'R': restart(st); break;
     default: break;
   }

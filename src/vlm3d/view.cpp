@@ -28,8 +28,8 @@ real quadrant_angle(real num, real den) {
 
 // The coordinate pair that a view turn in a plane changes (plane 1 y-z, 2 x-z, 3 x-y).
 struct Plane {
-  real BODY::*p, BODY::*q;      // position
-  real BODY::*vp, BODY::*vq;    // velocity
+  real BODY::*p, BODY::*q;    // position
+  real BODY::*vp, BODY::*vq;  // velocity
   real POINT3::*cp, POINT3::*cq;
 };
 

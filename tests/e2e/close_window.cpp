@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   }
   auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
   auto atom = reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(dlsym(x11, "XInternAtom"));
-  auto send = reinterpret_cast<Status (*)(Display*, Window, Bool, long, XEvent*)>(dlsym(x11, "XSendEvent"));
+  auto send =
+      reinterpret_cast<Status (*)(Display*, Window, Bool, long, XEvent*)>(dlsym(x11, "XSendEvent"));
   auto flush = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XFlush"));
   auto close = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XCloseDisplay"));
   Display* d = open(nullptr);

@@ -6,7 +6,9 @@
 
 namespace {
 
-struct Mode { int w, h; };
+struct Mode {
+  int w, h;
+};
 const Mode kModes[] = {{800, 600}, {1024, 768}, {1280, 1024}, {1600, 1200}};
 
 class Drawing : public ::testing::TestWithParam<Mode> {
@@ -35,7 +37,9 @@ TEST_P(Drawing, ModeGivesItsLargestCoordinatesAndABlackScreen) {
 }
 
 TEST_P(Drawing, BarIncludesBothCornersGivenInAnyOrder) {
-  struct Corners { int x1, y1, x2, y2; };
+  struct Corners {
+    int x1, y1, x2, y2;
+  };
   const int x = max_x() - 30, y = max_y() - 30;
   for (const Corners c : {Corners{x, y, x + 20, y + 10}, Corners{x + 20, y + 10, x, y},
                           Corners{x, y + 10, x + 20, y}}) {
@@ -78,8 +82,8 @@ TEST_P(Drawing, EveryCallIsClippedAtTheModesEdges) {
 }
 
 TEST_P(Drawing, PutPixelIgnoresPixelsOffTheScreen) {
-  for (auto [px, py] : {std::pair{-1, 0}, {0, -1}, {max_x() + 1, 0}, {0, max_y() + 1},
-                        {max_x() + 1, max_y() + 1}})
+  for (auto [px, py] :
+       {std::pair{-1, 0}, {0, -1}, {max_x() + 1, 0}, {0, max_y() + 1}, {max_x() + 1, max_y() + 1}})
     kit.PUTPIXEL(px, py, 8);
   EXPECT_EQ(count(8), 0u);
   kit.PUTPIXEL(max_x(), max_y(), 8);
@@ -87,10 +91,9 @@ TEST_P(Drawing, PutPixelIgnoresPixelsOffTheScreen) {
   EXPECT_EQ(kit.GETPIXEL(max_x() + 1, max_y()), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllModes, Drawing, ::testing::ValuesIn(kModes),
-                         [](const auto& info) {
-                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
-                         });
+INSTANTIATE_TEST_SUITE_P(AllModes, Drawing, ::testing::ValuesIn(kModes), [](const auto& info) {
+  return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+});
 
 TEST(Colours, OnlyTheLowEightBitsCount) {
   kit::HeadlessDisplay display;
@@ -110,7 +113,9 @@ TEST(Modes, OnlyTheFourModesWith256ColoursAreSet) {
   kit::Kit kit{display};
   ASSERT_TRUE(kit.INITGRAPHIX(255, 2));
   ASSERT_TRUE(kit.SETMODEGRAPHIX(1024, 768, 256));
-  struct Request { int w, h, colours; };
+  struct Request {
+    int w, h, colours;
+  };
   for (const Request r : {Request{640, 480, 256}, Request{800, 600, 16}, Request{800, 600, 65536},
                           Request{1024, 600, 256}, Request{1600, 1024, 256}, Request{0, 0, 256}}) {
     EXPECT_FALSE(kit.SETMODEGRAPHIX(r.w, r.h, r.colours)) << r.w << "x" << r.h << "x" << r.colours;

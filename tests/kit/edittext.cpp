@@ -32,10 +32,10 @@ const std::string kNumber = " 1.00000000000000000E+0001";
 const EditCase kCases[] = {
     {"TypingAppendsAtTheEnd", "abc", 26, 240, [](auto& d) { enter(d.text("d")); }, "abcd", true},
     {"HomeThenType", "abc", 26, 240, [](auto& d) { enter(home(d).text("x")); }, "xabc", true},
-    {"LeftTwiceThenType", "abc", 26, 240, [](auto& d) { enter(left(left(d)).text("x")); },
-     "axbc", true},
-    {"LeftStopsAtTheStart", "ab", 26, 240,
-     [](auto& d) { enter(left(left(left(d))).text("x")); }, "xab", true},
+    {"LeftTwiceThenType", "abc", 26, 240, [](auto& d) { enter(left(left(d)).text("x")); }, "axbc",
+     true},
+    {"LeftStopsAtTheStart", "ab", 26, 240, [](auto& d) { enter(left(left(left(d))).text("x")); },
+     "xab", true},
     {"RightAfterHome", "abc", 26, 240,
      [](auto& d) { enter(home(d).ext(rtl::kScanRight).text("x")); }, "axbc", true},
     {"RightStopsAtTheEnd", "ab", 26, 240, [](auto& d) { enter(d.ext(rtl::kScanRight).text("x")); },
@@ -48,8 +48,8 @@ const EditCase kCases[] = {
      [](auto& d) { enter(home(d).key(rtl::kKeyBackspace)); }, "abc", true},
     {"DelDeletesAtTheCaret", "abc", 26, 240, [](auto& d) { enter(home(d).ext(rtl::kScanDel)); },
      "bc", true},
-    {"DelAtTheEndDoesNothing", "abc", 26, 240, [](auto& d) { enter(d.ext(rtl::kScanDel)); },
-     "abc", true},
+    {"DelAtTheEndDoesNothing", "abc", 26, 240, [](auto& d) { enter(d.ext(rtl::kScanDel)); }, "abc",
+     true},
     {"OtherKeysAreIgnored", "abc", 26, 240,
      [](auto& d) {
        enter(d.ext(rtl::kScanUp).ext(rtl::kScanF1).ext(rtl::kScanPgDn).key(rtl::kKeyTab).key(1));
@@ -57,8 +57,7 @@ const EditCase kCases[] = {
      "abc", true},
     {"CodesUpTo255AreTaken", "a", 26, 240, [](auto& d) { enter(d.text(" \x81\xFD\xFF")); },
      "a \x81\xFD\xFF", true},
-    {"NoMoreThanTheMaximumLength", "", 3, 240, [](auto& d) { enter(d.text("abcd")); }, "abc",
-     true},
+    {"NoMoreThanTheMaximumLength", "", 3, 240, [](auto& d) { enter(d.text("abcd")); }, "abc", true},
     // 2 + 8 * 6 = 50 still fits a field 50 wide; a seventh character would not.
     {"NoMoreThanFitsTheWidth", "", 26, 50, [](auto& d) { enter(d.text("abcdefgh")); }, "abcdef",
      true},

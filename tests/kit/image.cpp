@@ -31,6 +31,8 @@ TEST_F(KitScreen, ScreenshotIsA24BitBmpByteByByte) {
   kit.CAPTUREIMAGE(10, 20, 12, 21, image.get());
   ASSERT_TRUE(kit.SAVEIMAGEBMP("shot.bmp", image.get()));
 
+  // The bytes laid out by the file's fields.
+  // clang-format off
   const Bytes want = {
       'B', 'M', 78, 0, 0, 0,  0, 0, 0, 0,  54, 0, 0, 0,    // file header: size, reserved, offset
       40, 0, 0, 0,  3, 0, 0, 0,  2, 0, 0, 0,  1, 0,  24, 0,  // info: size, width, height, planes, bits
@@ -39,6 +41,7 @@ TEST_F(KitScreen, ScreenshotIsA24BitBmpByteByByte) {
       0xFF, 0xFF, 0xFF,  0, 0, 0,  0x55, 0x24, 0x24,  0, 0, 0,  // bottom row first, B G R, padded
       0, 0, 0xFF,  0, 0xFF, 0,  0xFF, 0, 0,  0, 0, 0,
   };
+  // clang-format on
   EXPECT_EQ(read_bytes("shot.bmp"), want);
   kit.REMOVEIMAGE(image);
   EXPECT_EQ(image, nullptr);

@@ -25,8 +25,8 @@ TEST_F(KitScreen, KeyPressedNeverBlocks) {
 
 TEST_F(KitScreen, ReadKeyGivesTheCodesInOrderWithExtendedKeysAsZeroAndScan) {
   display.key('x').ext(rtl::kScanF10).key(rtl::kKeyEsc).text("\x81");
-  for (std::uint8_t want : {std::uint8_t{'x'}, std::uint8_t{0}, rtl::kScanF10, rtl::kKeyEsc,
-                            std::uint8_t{0x81}})
+  for (std::uint8_t want :
+       {std::uint8_t{'x'}, std::uint8_t{0}, rtl::kScanF10, rtl::kKeyEsc, std::uint8_t{0x81}})
     EXPECT_EQ(kit.READKEY(), want);
 }
 
@@ -71,7 +71,8 @@ TEST_F(KitScreen, ClosingTheWindowIsAQuitRequestFromWhicheverCallSeesIt) {
       {"KEYPRESSED", [&] { kit.KEYPRESSED(); }},
       {"READKEY", [&] { kit.READKEY(); }},
       {"WAITBUTTONPRESSED", [&] { kit.WAITBUTTONPRESSED(); }},
-      {"EDITTEXT", [&] {
+      {"EDITTEXT",
+       [&] {
          std::string text = "abc";
          kit.EDITTEXT(menu_font, 0, 0, 100, 0, 240, text, 26);
        }},

@@ -59,7 +59,9 @@ TEST_F(Mouse, MouseOffHidesThePointerAndMouseOnShowsIt) {
 TEST_F(Mouse, TheAreaConfinesEveryPosition) {
   kit.INITMOUSE();
   kit.SETMOUSEAREA(510, 530, 290, 90);  // corners in either order
-  struct Case { int x, y, want_x, want_y; };
+  struct Case {
+    int x, y, want_x, want_y;
+  };
   for (const Case c : {Case{100, 50, 290, 90}, Case{900, 700, 510, 530}, Case{300, 600, 300, 530},
                        Case{400, 300, 400, 300}, Case{290, 530, 290, 530}}) {
     display.move(c.x, c.y).press().release();

@@ -6,9 +6,9 @@
 namespace {
 
 struct PaletteCase {
-  int r, g, b;           // what RGBCOLOR is given
-  std::uint8_t index;    // RRRGGGBB
-  kit::Rgb shown;        // r3 * 255 / 7, g3 * 255 / 7, b2 * 255 / 3
+  int r, g, b;         // what RGBCOLOR is given
+  std::uint8_t index;  // RRRGGGBB
+  kit::Rgb shown;      // r3 * 255 / 7, g3 * 255 / 7, b2 * 255 / 3
 };
 
 const PaletteCase kCases[] = {
@@ -17,8 +17,8 @@ const PaletteCase kCases[] = {
     {255, 0, 0, 224, {255, 0, 0}},
     {0, 255, 0, 28, {0, 255, 0}},
     {0, 0, 255, 3, {0, 0, 255}},
-    {31, 31, 63, 0, {0, 0, 0}},          // just below each first step
-    {32, 32, 64, 37, {36, 36, 85}},      // each first step
+    {31, 31, 63, 0, {0, 0, 0}},      // just below each first step
+    {32, 32, 64, 37, {36, 36, 85}},  // each first step
     {128, 64, 192, 139, {145, 72, 255}},
 };
 

@@ -30,7 +30,8 @@ bool has_ink(const kit::Font& f, std::uint8_t c) {
 
 void write_bytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
   std::ofstream(name, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 // A 3x2 font in which only "A" has ink, and "B" an advance of 2.
@@ -61,9 +62,11 @@ TEST(Fonts, TitleFontIsAboutTwiceTheMenuFont) {
 }
 
 TEST(Fonts, BothFontsHoldTheGermanLettersAndSquaredAtTheirCodePage437Codes) {
-  struct Letter { std::uint8_t code, plain; };  // the letter and a glyph it must differ from
-  const Letter letters[] = {{0x84, 'a'}, {0x94, 'o'}, {0x81, 'u'}, {0x8E, 'A'}, {0x99, 'O'},
-                            {0x9A, 'U'}, {0xE1, 'B'}, {0xFD, '2'}};
+  struct Letter {
+    std::uint8_t code, plain;
+  };  // the letter and a glyph it must differ from
+  const Letter letters[] = {{0x84, 'a'}, {0x94, 'o'}, {0x81, 'u'}, {0x8E, 'A'},
+                            {0x99, 'O'}, {0x9A, 'U'}, {0xE1, 'B'}, {0xFD, '2'}};
   for (const char* name : {"fontsvga.fnt", "font6.fnt"}) {
     kit::Font f;
     f.LOADFONT(run_file(name));
@@ -102,7 +105,10 @@ TEST(Fonts, MissingOrMalformedFilesAreIoErrors) {
   write_bytes("short.fnt", short_file);
   write_bytes("wide.fnt", wide_advance);
 
-  struct Case { const char* name; int code; };
+  struct Case {
+    const char* name;
+    int code;
+  };
   for (const Case c : {Case{"missing.fnt", 2}, Case{"magic.fnt", 100}, Case{"short.fnt", 100},
                        Case{"wide.fnt", 100}}) {
     kit::Font f;

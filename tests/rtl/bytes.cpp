@@ -46,7 +46,8 @@ TEST(Extended, NegativeZeroKeepsItsSign) {
 TEST(Integers, AreLittleEndian) {
   std::uint8_t b[4];
   rtl::put_i32(b, -2);
-  EXPECT_EQ(std::vector<std::uint8_t>(b, b + 4), (std::vector<std::uint8_t>{0xFE, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(std::vector<std::uint8_t>(b, b + 4),
+            (std::vector<std::uint8_t>{0xFE, 0xFF, 0xFF, 0xFF}));
   rtl::put_i16(b, 0x1234);
   EXPECT_EQ(b[0], 0x34);
   EXPECT_EQ(b[1], 0x12);

@@ -78,8 +78,7 @@ TEST_F(FilesTest, ReadFailuresCarryTheRuntimeCodes) {
   put("plain", "x");
   fs::create_directory("folder");
   const NamedCode cases[] = {
-      {"missing.in3", 2}, {"", 2},           {"nofolder/velmora.in3", 3},
-      {"plain/x", 3},     {"folder", 5},
+      {"missing.in3", 2}, {"", 2}, {"nofolder/velmora.in3", 3}, {"plain/x", 3}, {"folder", 5},
   };
   for (const auto& c : cases) EXPECT_EQ(code_of([&] { rtl::read_file(c.name); }), c.code) << c.name;
 }

@@ -19,9 +19,9 @@ TEST(IoCheck, ABodyThatSucceedsKeepsItsResultAndClosesNothing) {
 TEST(IoCheck, AnIoErrorClosesTheWindowThenReportsOneLineAndGivesItsNumber) {
   std::vector<std::string> events;
   ::testing::internal::CaptureStderr();
-  const int code = rtl::run_with_io_check(
-      [&]() -> int { rtl::throw_io(rtl::kWriteFailed, "run.log"); },
-      [&] { events.push_back("closed"); });
+  const int code =
+      rtl::run_with_io_check([&]() -> int { rtl::throw_io(rtl::kWriteFailed, "run.log"); },
+                             [&] { events.push_back("closed"); });
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 101);
   EXPECT_EQ(events, std::vector<std::string>{"closed"});
@@ -44,7 +44,8 @@ TEST(IoCheckDeathTest, AMissingFileEndsTheProgramWithCode2AndNamesTheFile) {
             [] { std::fputs("window closed\n", stderr); });
         std::exit(code);
       },
-      ::testing::ExitedWithCode(2), "window closed\nRuntime error 2: [^\n]*no-such-velmora\\.in3\n");
+      ::testing::ExitedWithCode(2),
+      "window closed\nRuntime error 2: [^\n]*no-such-velmora\\.in3\n");
 }
 
 }  // namespace

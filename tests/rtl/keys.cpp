@@ -12,20 +12,23 @@ struct Pair {
 
 // Code page 437 bytes of the characters the menus and fonts need, and a few from each block.
 const Pair kPairs[] = {
-    {"\xC3\xBC", "\x81"},          // ü
-    {"\xC2\xB2", "\xFD"},          // ²
-    {"\xC3\x9F", "\xE1"},          // ß
-    {"\xC3\xA4", "\x84"},          // ä
-    {"\xC3\xB6", "\x94"},          // ö
-    {"\xC3\x84", "\x8E"},          // Ä
-    {"\xC3\x96", "\x99"},          // Ö
-    {"\xC3\x9C", "\x9A"},          // Ü
-    {"\xC3\x87", "\x80"},          // Ç
-    {"\xE2\x96\x91", "\xB0"},      // light shade
-    {"\xE2\x95\xAC", "\xCE"},      // double cross
-    {"\xCE\xB1", "\xE0"},          // alpha
-    {"\xC2\xA0", "\xFF"},          // no-break space
-    {"zur\xC3\xBC" "ck", "zur\x81" "ck"},
+    {"\xC3\xBC", "\x81"},      // ü
+    {"\xC2\xB2", "\xFD"},      // ²
+    {"\xC3\x9F", "\xE1"},      // ß
+    {"\xC3\xA4", "\x84"},      // ä
+    {"\xC3\xB6", "\x94"},      // ö
+    {"\xC3\x84", "\x8E"},      // Ä
+    {"\xC3\x96", "\x99"},      // Ö
+    {"\xC3\x9C", "\x9A"},      // Ü
+    {"\xC3\x87", "\x80"},      // Ç
+    {"\xE2\x96\x91", "\xB0"},  // light shade
+    {"\xE2\x95\xAC", "\xCE"},  // double cross
+    {"\xCE\xB1", "\xE0"},      // alpha
+    {"\xC2\xA0", "\xFF"},      // no-break space
+    {"zur\xC3\xBC"
+     "ck",
+     "zur\x81"
+     "ck"},
     {"Aufl\xC3\xB6sung", "Aufl\x94sung"},
     {"dt proportional zu r\xC2\xB2", "dt proportional zu r\xFD"},
     {"Hello, 123 ~!", "Hello, 123 ~!"},
@@ -39,10 +42,16 @@ TEST(CodePage437, ConvertsBothWays) {
 }
 
 TEST(CodePage437, DropsWhatHasNoCodeOrIsMalformed) {
-  EXPECT_EQ(rtl::utf8_to_cp437("a\xE2\x82\xAC" "b"), "ab");  // the euro sign
-  EXPECT_EQ(rtl::utf8_to_cp437("a\xF0\x9F\x98\x80" "b"), "ab");  // outside the basic plane
-  EXPECT_EQ(rtl::utf8_to_cp437("a\xC3"), "a");                // cut short
-  EXPECT_EQ(rtl::utf8_to_cp437("a\xBC" "b"), "ab");            // a stray continuation byte
+  EXPECT_EQ(rtl::utf8_to_cp437("a\xE2\x82\xAC"
+                               "b"),
+            "ab");  // the euro sign
+  EXPECT_EQ(rtl::utf8_to_cp437("a\xF0\x9F\x98\x80"
+                               "b"),
+            "ab");                              // outside the basic plane
+  EXPECT_EQ(rtl::utf8_to_cp437("a\xC3"), "a");  // cut short
+  EXPECT_EQ(rtl::utf8_to_cp437("a\xBC"
+                               "b"),
+            "ab");  // a stray continuation byte
 }
 
 TEST(CodePage437, EveryUpperCodeSurvivesTheRoundTrip) {

@@ -36,7 +36,9 @@ class ScratchDir {
   std::filesystem::path path_, old_;
 };
 
-inline std::string run_file(const std::string& name) { return std::string(VLM_RUN_DIR) + "/" + name; }
+inline std::string run_file(const std::string& name) {
+  return std::string(VLM_RUN_DIR) + "/" + name;
+}
 // The first settings files as the build makes them, whatever a run left in the run folder.
 inline std::string first_file(const std::string& name) {
   return std::string(VLM_FIRST_DIR) + "/" + name;

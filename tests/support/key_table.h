@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "sim/screens/key_dispatch.h"
 #include "sim/run/main_loop.h"
 #include "sim/run/program_world.h"
+#include "sim/screens/key_dispatch.h"
 
 namespace testing_support {
 
 struct KeyCase {
   const char* name;
-  std::string script;     // the key and whatever a prompt or question reads after it
-  std::uint8_t lastkey;   // LASTKEY when the command ends
-  const char* message;    // MESSAGE afterwards; "before" when unchanged
+  std::string script;    // the key and whatever a prompt or question reads after it
+  std::uint8_t lastkey;  // LASTKEY when the command ends
+  const char* message;   // MESSAGE afterwards; "before" when unchanged
   void (*check)(const sim::SIM_NS::State&) = nullptr;
 };
 
@@ -31,7 +31,8 @@ inline void add_both_cases(std::vector<KeyCase>& cases, std::vector<KeyCase> let
   for (KeyCase& k : letters) {
     cases.push_back(k);
     k.script[0] = static_cast<char>(k.script[0] - 32);
-    if (k.lastkey >= 'a' && k.lastkey <= 'z' && k.lastkey != 'j' && k.lastkey != 'n') k.lastkey -= 32;
+    if (k.lastkey >= 'a' && k.lastkey <= 'z' && k.lastkey != 'j' && k.lastkey != 'n')
+      k.lastkey -= 32;
     cases.push_back(k);
   }
 }
@@ -40,7 +41,8 @@ inline void add_both_cases(std::vector<KeyCase>& cases, std::vector<KeyCase> let
 inline std::vector<KeyCase> common_letter_cases() {
   using sim::SIM_NS::State;
   return {
-      {"L", "l", ' ', "logfile on", [](const State& st) {
+      {"L", "l", ' ', "logfile on",
+       [](const State& st) {
          EXPECT_TRUE(st.OPTIONS.LOGON);
          EXPECT_EQ(st.TEMP.LOGCOUNT, 1);
          EXPECT_EQ(st.OPTIONS.LOGSTEPS, 278);  // Round(1 / (1e-6 · 3600))
@@ -48,7 +50,8 @@ inline std::vector<KeyCase> common_letter_cases() {
       {"P", "p", ' ', "before", [](const State& st) { EXPECT_FALSE(st.OPTIONS.PANEL); }},
       {"S", "s", ' ', "start", [](const State& st) { EXPECT_FALSE(st.OPTIONS.STOPPED); }},
       {"C", "c", ' ', "clear"},
-      {"E", "enn", 'n', "energy options are changed", [](const State& st) {
+      {"E", "enn", 'n', "energy options are changed",
+       [](const State& st) {
          EXPECT_FALSE(st.OPTIONS.WCHECK);
          EXPECT_FALSE(st.OPTIONS.WACTCHECK);
          EXPECT_EQ(st.OPTIONS.WLIMIT, 0.01L);

@@ -7,22 +7,22 @@
 #include <fstream>
 #include <limits>
 
-#include "sim/screens/key_dispatch.h"
 #include "rtl/number_text.h"
-#include "sim/program_interface.h"
 #include "sim/menus/main_menu.h"
 #include "sim/menus/menu_support.h"
+#include "sim/program_interface.h"
 #include "sim/run/main_loop.h"
 #include "sim/run/program_world.h"
+#include "sim/screens/key_dispatch.h"
 #include "sim/view/view_frame.h"
 #include "support/key_table.h"
 
 using namespace sim::d2;
 using namespace std::string_literals;
-using testing_support::RunWorld;
 using testing_support::add_both_cases;
 using testing_support::erase;
 using testing_support::KeyCase;
+using testing_support::RunWorld;
 
 namespace {
 
@@ -37,68 +37,84 @@ std::vector<KeyCase> key_cases() {
   std::vector<KeyCase> cases = {
       {"Home", "\0G"s, ' ', "position 1"},
       {"End", "\0O"s, ' ', "all turned back"},
-      {"1", "1", ' ', "before", [](const State& st) {
+      {"1", "1", ' ', "before",
+       [](const State& st) {
          EXPECT_EQ(st.TEMP.VIEWANGLE, 0.1L);
          EXPECT_NEAR(st.OBJECTS[1].X, 100 * s, 1e-15L);
          EXPECT_NEAR(st.OBJECTS[1].Y, -100 * c, 1e-15L);
          EXPECT_NEAR(st.OBJECTS[1].VX, 20 * c + 15 * s, 1e-15L) << "velocities turn too";
        }},
-      {"3", "3", ' ', "before", [](const State& st) {
+      {"3", "3", ' ', "before",
+       [](const State& st) {
          EXPECT_EQ(st.TEMP.VIEWANGLE, -0.1L);
          EXPECT_NEAR(st.OBJECTS[1].X, -100 * s, 1e-15L);
        }},
-      {"6", "6", ' ', "before", [](const State& st) {
+      {"6", "6", ' ', "before",
+       [](const State& st) {
          expect_origin(st, -1e11L, 0);
          EXPECT_EQ(st.OBJECTS[2].X, 134 - 1e11L);
          EXPECT_EQ(st.CACHE[99999].X, -130 - 1e11L);
          EXPECT_EQ(st.OBJECTS[2].VX, 10) << "velocities are never shifted";
        }},
       {"4", "4", ' ', "before", [](const State& st) { expect_origin(st, 1e11L, 0); }},
-      {"8", "8", ' ', "before", [](const State& st) {
+      {"8", "8", ' ', "before",
+       [](const State& st) {
          expect_origin(st, 0, -1e11L);
          EXPECT_EQ(st.CACHE[1].Y, -100 - 1e11L);
        }},
       {"2", "2", ' ', "before", [](const State& st) { expect_origin(st, 0, 1e11L); }},
-      {"+", "+", ' ', " 5.000E+0008 [m/pixel]", [](const State& st) {
+      {"+", "+", ' ', " 5.000E+0008 [m/pixel]",
+       [](const State& st) {
          EXPECT_EQ(st.OPTIONS.ZOOM, 2e-9L);
          EXPECT_EQ(st.OPTIONS.MOVESTEP, 5e10L);
        }},
-      {"-", "-", ' ', " 2.000E+0009 [m/pixel]", [](const State& st) {
+      {"-", "-", ' ', " 2.000E+0009 [m/pixel]",
+       [](const State& st) {
          EXPECT_EQ(st.OPTIONS.ZOOM, 0.5e-9L);
          EXPECT_EQ(st.OPTIONS.MOVESTEP, 2e11L);
        }},
   };
   std::vector<KeyCase> letters = testing_support::common_letter_cases();
-  letters.insert(letters.end(), {
-      {"Z", "z" + erase + "2\r", ' ', " 5.000E-0001 [m/pixel]", [](const State& st) {
-         EXPECT_EQ(st.OPTIONS.ZOOM, 2);
-         EXPECT_EQ(st.OPTIONS.MOVESTEP, 1e11L) << "Z leaves the move step";
-       }},
-      {"M", "m" + erase + "7\r", ' ', "enter new movestep-size:", [](const State& st) { EXPECT_EQ(st.OPTIONS.MOVESTEP, 7); }},
-      {"A", "a" + erase + "0.25\r", ' ', "enter new turnstep-size:", [](const State& st) { EXPECT_EQ(st.OPTIONS.TURNSTEP, 0.25L); }},
-      {"O", "o2\r", ' ', "center Objekt 2", [](const State& st) {
-         EXPECT_EQ(st.OBJECTS[2].X, 0);
-         EXPECT_EQ(st.OBJECTS[2].Y, 0);
-         EXPECT_EQ(st.OBJECTS[1].Y, -300);
-         expect_origin(st, -134, -200);
-         EXPECT_EQ(st.CACHE[2].X, 0) << "the trail moves along";
-       }},
-      {"V", "v3\r", 'v', "view info about Objekt 3", [](const State& st) { EXPECT_EQ(st.OPTIONS.INFOOBJ, 3); }},
-      {"T", "tJN\rn", 'n', "use time-check (j/n):", [](const State& st) {
-         EXPECT_FALSE(st.OPTIONS.TCHECK);
-         EXPECT_EQ(st.TEMP.TSTOP, 77);
-       }},
-      {"T yes", "tj55\r", 'j', "enter next time-check-stop:", [](const State& st) {
-         EXPECT_TRUE(st.OPTIONS.TCHECK);
-         EXPECT_EQ(st.TEMP.TSTOP, 55);
-       }},
-      {"E yes", "ej" + erase + "5\rj" + erase + "7\r", 'j', "energy options are changed", [](const State& st) {
-         EXPECT_TRUE(st.OPTIONS.WCHECK);
-         EXPECT_TRUE(st.OPTIONS.WACTCHECK);
-         EXPECT_EQ(st.OPTIONS.WLIMIT, 0.05L);
-         EXPECT_EQ(st.OPTIONS.WACTLIMIT, 0.07L);
-       }},
-  });
+  letters.insert(
+      letters.end(),
+      {
+          {"Z", "z" + erase + "2\r", ' ', " 5.000E-0001 [m/pixel]",
+           [](const State& st) {
+             EXPECT_EQ(st.OPTIONS.ZOOM, 2);
+             EXPECT_EQ(st.OPTIONS.MOVESTEP, 1e11L) << "Z leaves the move step";
+           }},
+          {"M", "m" + erase + "7\r", ' ',
+           "enter new movestep-size:", [](const State& st) { EXPECT_EQ(st.OPTIONS.MOVESTEP, 7); }},
+          {"A", "a" + erase + "0.25\r", ' ', "enter new turnstep-size:",
+           [](const State& st) { EXPECT_EQ(st.OPTIONS.TURNSTEP, 0.25L); }},
+          {"O", "o2\r", ' ', "center Objekt 2",
+           [](const State& st) {
+             EXPECT_EQ(st.OBJECTS[2].X, 0);
+             EXPECT_EQ(st.OBJECTS[2].Y, 0);
+             EXPECT_EQ(st.OBJECTS[1].Y, -300);
+             expect_origin(st, -134, -200);
+             EXPECT_EQ(st.CACHE[2].X, 0) << "the trail moves along";
+           }},
+          {"V", "v3\r", 'v', "view info about Objekt 3",
+           [](const State& st) { EXPECT_EQ(st.OPTIONS.INFOOBJ, 3); }},
+          {"T", "tJN\rn", 'n', "use time-check (j/n):",
+           [](const State& st) {
+             EXPECT_FALSE(st.OPTIONS.TCHECK);
+             EXPECT_EQ(st.TEMP.TSTOP, 77);
+           }},
+          {"T yes", "tj55\r", 'j', "enter next time-check-stop:",
+           [](const State& st) {
+             EXPECT_TRUE(st.OPTIONS.TCHECK);
+             EXPECT_EQ(st.TEMP.TSTOP, 55);
+           }},
+          {"E yes", "ej" + erase + "5\rj" + erase + "7\r", 'j', "energy options are changed",
+           [](const State& st) {
+             EXPECT_TRUE(st.OPTIONS.WCHECK);
+             EXPECT_TRUE(st.OPTIONS.WACTCHECK);
+             EXPECT_EQ(st.OPTIONS.WLIMIT, 0.05L);
+             EXPECT_EQ(st.OPTIONS.WACTLIMIT, 0.07L);
+           }},
+      });
   add_both_cases(cases, letters);
   // Codes without a command stay in LASTKEY, extended keys as their scan code: the cursor keys
   // and PgUp/PgDn move nothing in the plane.

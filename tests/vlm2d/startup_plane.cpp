@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "rtl/io_error.h"
-#include "sim/run/record_files.h"
-#include "sim/run/main_loop.h"
-#include "support/fixture.h"
 #include "sim/program_interface.h"
+#include "sim/run/main_loop.h"
+#include "sim/run/record_files.h"
+#include "support/fixture.h"
 
 using namespace sim::d2;
 

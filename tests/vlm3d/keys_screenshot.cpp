@@ -5,11 +5,11 @@
 #include <iterator>
 #include <vector>
 
-#include "sim/program_interface.h"
-#include "sim/screens/key_dispatch.h"
 #include "rtl/bytes.h"
+#include "sim/program_interface.h"
 #include "sim/run/main_loop.h"
 #include "sim/run/program_world.h"
+#include "sim/screens/key_dispatch.h"
 
 using namespace sim::d3;
 using testing_support::RunWorld;

@@ -5,17 +5,17 @@
 #include <cmath>
 #include <numbers>
 
-#include "sim/screens/key_dispatch.h"
 #include "sim/run/main_loop.h"
 #include "sim/run/program_world.h"
+#include "sim/screens/key_dispatch.h"
 #include "support/key_table.h"
 
 using namespace sim::d3;
 using namespace std::string_literals;
-using testing_support::RunWorld;
 using testing_support::add_both_cases;
 using testing_support::erase;
 using testing_support::KeyCase;
+using testing_support::RunWorld;
 
 namespace {
 
@@ -32,35 +32,53 @@ const real c = std::cos(0.1L), s = std::sin(0.1L);  // TURNSTEP 0.1
 // Both cases of every letter command; the other commands are single codes.
 std::vector<KeyCase> key_cases() {
   std::vector<KeyCase> cases = {
-      {"Up", "\0H"s, ' ', "before", [](const State& st) { expect_point(st.TEMP.VIEWPOS, 0, 0, 1e11L); }},
-      {"Down", "\0P"s, ' ', "before", [](const State& st) { expect_point(st.TEMP.VIEWPOS, 0, 0, -1e11L); }},
-      {"PgUp", "\0I"s, ' ', "before", [](const State& st) { expect_point(st.TEMP.VIEWPOS, 0, 1e11L, 0); }},
-      {"PgDn", "\0Q"s, ' ', "before", [](const State& st) { expect_point(st.TEMP.VIEWPOS, 0, -1e11L, 0); }},
-      {"Right", "\0M"s, ' ', "before", [](const State& st) { expect_point(st.TEMP.VIEWPOS, 1e11L, 0, 0); }},
-      {"Left", "\0K"s, ' ', "before", [](const State& st) { expect_point(st.TEMP.VIEWPOS, -1e11L, 0, 0); }},
-      {"1", "1", ' ', "before", [](const State& st) { expect_point(st.TEMP.VIEWPOINTS[1], c, s, 0); }},
-      {"3", "3", ' ', "before", [](const State& st) { expect_point(st.TEMP.VIEWPOINTS[1], c, -s, 0); }},
-      {"6", "6", ' ', "before", [](const State& st) { expect_point(st.TEMP.VIEWPOINTS[1], c, 0, s); }},
-      {"4", "4", ' ', "before", [](const State& st) { expect_point(st.TEMP.VIEWPOINTS[1], c, 0, -s); }},
-      {"2", "2", ' ', "before", [](const State& st) { expect_point(st.TEMP.VIEWPOINTS[2], 0, c, s); }},
-      {"8", "8", ' ', "before", [](const State& st) { expect_point(st.TEMP.VIEWPOINTS[2], 0, c, -s); }},
+      {"Up", "\0H"s, ' ', "before",
+       [](const State& st) { expect_point(st.TEMP.VIEWPOS, 0, 0, 1e11L); }},
+      {"Down", "\0P"s, ' ', "before",
+       [](const State& st) { expect_point(st.TEMP.VIEWPOS, 0, 0, -1e11L); }},
+      {"PgUp", "\0I"s, ' ', "before",
+       [](const State& st) { expect_point(st.TEMP.VIEWPOS, 0, 1e11L, 0); }},
+      {"PgDn", "\0Q"s, ' ', "before",
+       [](const State& st) { expect_point(st.TEMP.VIEWPOS, 0, -1e11L, 0); }},
+      {"Right", "\0M"s, ' ', "before",
+       [](const State& st) { expect_point(st.TEMP.VIEWPOS, 1e11L, 0, 0); }},
+      {"Left", "\0K"s, ' ', "before",
+       [](const State& st) { expect_point(st.TEMP.VIEWPOS, -1e11L, 0, 0); }},
+      {"1", "1", ' ', "before",
+       [](const State& st) { expect_point(st.TEMP.VIEWPOINTS[1], c, s, 0); }},
+      {"3", "3", ' ', "before",
+       [](const State& st) { expect_point(st.TEMP.VIEWPOINTS[1], c, -s, 0); }},
+      {"6", "6", ' ', "before",
+       [](const State& st) { expect_point(st.TEMP.VIEWPOINTS[1], c, 0, s); }},
+      {"4", "4", ' ', "before",
+       [](const State& st) { expect_point(st.TEMP.VIEWPOINTS[1], c, 0, -s); }},
+      {"2", "2", ' ', "before",
+       [](const State& st) { expect_point(st.TEMP.VIEWPOINTS[2], 0, c, s); }},
+      {"8", "8", ' ', "before",
+       [](const State& st) { expect_point(st.TEMP.VIEWPOINTS[2], 0, c, -s); }},
       {"End", "\0O"s, ' ', "all turned back"},
       {"Home", "\0G"s, ' ', "position 1"},
       {"+", "+", ' ', "angle:  5.333E-0001"},
       {"-", "-", ' ', "angle:  1.659E+0000"},
   };
   std::vector<KeyCase> letters = testing_support::common_letter_cases();
-  letters.insert(letters.end(), {
-      {"O", "o10\r", ' ', "center Sonne"},
-      {"V", "v3\r", 'v', "view info about Erde", [](const State& st) { EXPECT_EQ(st.OPTIONS.INFOOBJ, 3); }},
-      {"Z", "z" + erase + "0.5\r", ' ', "angle:  5.000E-0001", [](const State& st) { EXPECT_EQ(st.OPTIONS.ANGLE, 0.5L); }},
-      {"M", "m" + erase + "7\r", 'm', "enter new movestep-size:", [](const State& st) { EXPECT_EQ(st.OPTIONS.MOVESTEP, 7); }},
-      {"A", "a" + erase + "0.25\r", 'a', "enter new turnstep-size:", [](const State& st) { EXPECT_EQ(st.OPTIONS.TURNSTEP, 0.25L); }},
-      {"T", "tn", 'n', "use time-check (j/n):", [](const State& st) {
-         EXPECT_FALSE(st.OPTIONS.TCHECK);
-         EXPECT_EQ(st.TEMP.TSTOP, 77);
-       }},
-  });
+  letters.insert(letters.end(),
+                 {
+                     {"O", "o10\r", ' ', "center Sonne"},
+                     {"V", "v3\r", 'v', "view info about Erde",
+                      [](const State& st) { EXPECT_EQ(st.OPTIONS.INFOOBJ, 3); }},
+                     {"Z", "z" + erase + "0.5\r", ' ', "angle:  5.000E-0001",
+                      [](const State& st) { EXPECT_EQ(st.OPTIONS.ANGLE, 0.5L); }},
+                     {"M", "m" + erase + "7\r", 'm', "enter new movestep-size:",
+                      [](const State& st) { EXPECT_EQ(st.OPTIONS.MOVESTEP, 7); }},
+                     {"A", "a" + erase + "0.25\r", 'a', "enter new turnstep-size:",
+                      [](const State& st) { EXPECT_EQ(st.OPTIONS.TURNSTEP, 0.25L); }},
+                     {"T", "tn", 'n', "use time-check (j/n):",
+                      [](const State& st) {
+                        EXPECT_FALSE(st.OPTIONS.TCHECK);
+                        EXPECT_EQ(st.TEMP.TSTOP, 77);
+                      }},
+                 });
   add_both_cases(cases, letters);
   // Codes without a command stay in LASTKEY: digits 0 5 7 9, unused letters, 123 and above,
   // and extended keys outside the table (their scan code).

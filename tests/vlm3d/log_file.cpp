@@ -175,7 +175,9 @@ struct ZeroCase {
 
 class LeadingZero : public testing::TestWithParam<ZeroCase> {};
 
-TEST_P(LeadingZero, PadsOneDigitToTwo) { EXPECT_EQ(LEADINGZERO(GetParam().value), GetParam().text); }
+TEST_P(LeadingZero, PadsOneDigitToTwo) {
+  EXPECT_EQ(LEADINGZERO(GetParam().value), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(Values, LeadingZero,
                          testing::Values(ZeroCase{0, "00"}, ZeroCase{7, "07"}, ZeroCase{12, "12"},

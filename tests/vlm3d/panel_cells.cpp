@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "sim/program_interface.h"
 #include "rtl/number_text.h"
+#include "sim/program_interface.h"
 #include "sim/run/main_loop.h"
 #include "support/panel_world.h"
 

@@ -33,7 +33,8 @@ class Plot : public testing::Test {
   }
   int lit_pixels() const {
     const auto& fb = st.kit.framebuffer();
-    return static_cast<int>(std::count_if(fb.begin(), fb.end(), [](std::uint8_t p) { return p != 0; }));
+    return static_cast<int>(
+        std::count_if(fb.begin(), fb.end(), [](std::uint8_t p) { return p != 0; }));
   }
 
   testing_support::SimWorld w;
@@ -92,10 +93,10 @@ TEST_F(Plot, TheCounterWrapsAroundAtTheTopOfItsRange) {
 TEST_F(Plot, TheRedrawGoesInIndexOrderSoTheHigherEntryShows) {
   st.OPTIONS.CACHESIZE = 4;
   st.OBJECTS[2].COLOR = 28;
-  st.CACHE[1] = POINT3{0, 0, 5};   // body 1
-  st.CACHE[2] = POINT3{0, 0, 7};   // body 2, same pixel
-  st.CACHE[3] = POINT3{0, 0, 9};   // body 1, same pixel: the last there
-  st.CACHE[4] = POINT3{1, 0, 6};   // body 2, elsewhere (x offset 600 · 1/6 / tan 0.5)
+  st.CACHE[1] = POINT3{0, 0, 5};  // body 1
+  st.CACHE[2] = POINT3{0, 0, 7};  // body 2, same pixel
+  st.CACHE[3] = POINT3{0, 0, 9};  // body 1, same pixel: the last there
+  st.CACHE[4] = POINT3{1, 0, 6};  // body 2, elsewhere (x offset 600 · 1/6 / tan 0.5)
   RESTORECACHE(st);
   EXPECT_EQ(st.kit.GETPIXEL(399, 300), 224);
   EXPECT_EQ(lit_pixels(), 2);

@@ -117,9 +117,9 @@ TEST_P(TurnAndBack, RecoversTheTurnAndItsInverseReturnsToZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachPlane, TurnAndBack,
-                         testing::Values(TurnCase{1, 0.5L}, TurnCase{2, 0.3L},
-                                         TurnCase{3, 0.4L}, TurnCase{2, -1.2L},
-                                         TurnCase{3, -0.9L}, TurnCase{1, 2.5L}));
+                         testing::Values(TurnCase{1, 0.5L}, TurnCase{2, 0.3L}, TurnCase{3, 0.4L},
+                                         TurnCase{2, -1.2L}, TurnCase{3, -0.9L},
+                                         TurnCase{1, 2.5L}));
 
 TEST_F(Frame, AfterMovesAndTurnsTheCarriedPointsMapBackToTheReferencePoints) {
   const POINT3 start{1, 0, 10};

@@ -102,9 +102,8 @@ TEST_P(Rejected, LeavesTheScreenPointAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(AtOrBehindTheEyeOrNotFinite, Rejected,
                          testing::Values(Point{0, 0, 0}, Point{0, 0, -0.0L}, Point{1, 1, -1},
-                                         Point{0, 0, -1e-30L}, Point{0, 0, kInf},
-                                         Point{0, 0, kNaN}, Point{kNaN, 0, 1},
-                                         Point{0, kInf, 1}, Point{-kInf, 0, 1}));
+                                         Point{0, 0, -1e-30L}, Point{0, 0, kInf}, Point{0, 0, kNaN},
+                                         Point{kNaN, 0, 1}, Point{0, kInf, 1}, Point{-kInf, 0, 1}));
 
 // Offsets on the exact scale: px (or py) and the expected column (row) offset, or rejection.
 struct Bound {
@@ -134,8 +133,7 @@ TEST_P(Bounds, HoldForBothAxesWithStrictComparisons) {
 INSTANTIATE_TEST_SUITE_P(AtTheLimits, Bounds,
                          testing::Values(Bound{32767, false, 0}, Bound{-32768, false, 0},
                                          Bound{32766.9L, true, 32767},
-                                         Bound{-32767.9L, true, -32768},
-                                         Bound{40000, false, 0}));
+                                         Bound{-32767.9L, true, -32768}, Bound{40000, false, 0}));
 
 INSTANTIATE_TEST_SUITE_P(TiesToEven, Bounds,
                          testing::Values(Bound{0.5L, true, 0}, Bound{1.5L, true, 2},

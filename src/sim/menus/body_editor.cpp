@@ -2,9 +2,9 @@
 // rounds its reals to what their width-26 texts read as, so the start state made from them later
 // holds exactly the values the user saw.
 #include "sim/menus/body_form.h"
-#include "sim/run/bounds.h"
 #include "sim/menus/editor_guard.h"
 #include "sim/menus/sub_menus.h"
+#include "sim/run/bounds.h"
 
 namespace sim::SIM_NS {
 

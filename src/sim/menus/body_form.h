@@ -46,12 +46,9 @@ constexpr bool in_form(const BodyRow& r) { return DIM == 3 || !r.z; }
 // plain decimal.
 inline std::string row_text(const BODY& b, const BodyRow& r) {
   switch (r.kind) {
-    case BodyRow::Name:
-      return b.NAME;
-    case BodyRow::Real:
-      return rtl::real_text(b.*r.field, 26);
-    case BodyRow::Colour:
-      return rtl::int_text(b.COLOR);
+    case BodyRow::Name: return b.NAME;
+    case BodyRow::Real: return rtl::real_text(b.*r.field, 26);
+    case BodyRow::Colour: return rtl::int_text(b.COLOR);
   }
   return {};
 }
@@ -60,15 +57,9 @@ inline std::string row_text(const BODY& b, const BodyRow& r) {
 // 16 bits of the whole number, in or out of the palette's range.
 inline void store_row_text(BODY& b, const BodyRow& r, const std::string& text) {
   switch (r.kind) {
-    case BodyRow::Name:
-      b.NAME = text;
-      break;
-    case BodyRow::Real:
-      b.*r.field = rtl::text_to_real(text);
-      break;
-    case BodyRow::Colour:
-      b.COLOR = static_cast<std::int16_t>(rtl::text_to_int(text));
-      break;
+    case BodyRow::Name: b.NAME = text; break;
+    case BodyRow::Real: b.*r.field = rtl::text_to_real(text); break;
+    case BodyRow::Colour: b.COLOR = static_cast<std::int16_t>(rtl::text_to_int(text)); break;
   }
 }
 

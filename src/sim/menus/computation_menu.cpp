@@ -7,10 +7,10 @@
 #include <cmath>
 #include <limits>
 
-#include "sim/run/bounds.h"
-#include "sim/run/physics.h"
 #include "sim/menus/sub_menu_items.h"
 #include "sim/menus/sub_menus.h"
+#include "sim/run/bounds.h"
+#include "sim/run/physics.h"
 
 namespace sim::SIM_NS {
 

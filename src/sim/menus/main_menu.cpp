@@ -4,11 +4,11 @@
 
 #include <array>
 
-#include "sim/run/trail_ring.h"
-#include "sim/run/record_files.h"
+#include "sim/menus/sub_menus.h"
 #include "sim/program_interface.h"
 #include "sim/run/physics.h"
-#include "sim/menus/sub_menus.h"
+#include "sim/run/record_files.h"
+#include "sim/run/trail_ring.h"
 #include "sim/screens/whole_screen.h"
 #include "sim/view/view_frame.h"
 
@@ -27,13 +27,13 @@ struct FileKindInfo {
   FileRoutine load, save;
 };
 
-const std::array<FileKindInfo, 3> kFileKinds = DIM == 3
-    ? std::array<FileKindInfo, 3>{{{"in3", LOADIN3, SAVEIN3},
-                                   {"sc3", LOADSC3, SAVESC3},
-                                   {"cc3", LOADCC3, SAVECC3}}}
-    : std::array<FileKindInfo, 3>{{{"ini", LOADINI, SAVEINI},
-                                   {"scn", LOADSCN, SAVESCN},
-                                   {"cch", LOADCCH, SAVECCH}}};
+const std::array<FileKindInfo, 3> kFileKinds =
+    DIM == 3
+        ? std::array<FileKindInfo, 3>{{{"in3", LOADIN3, SAVEIN3},
+                                       {"sc3", LOADSC3, SAVESC3},
+                                       {"cc3", LOADCC3, SAVECC3}}}
+        : std::array<FileKindInfo, 3>{
+              {{"ini", LOADINI, SAVEINI}, {"scn", LOADSCN, SAVESCN}, {"cch", LOADCCH, SAVECCH}}};
 
 const FileKindInfo& kind_info(FileKind kind) { return kFileKinds[static_cast<std::size_t>(kind)]; }
 
@@ -169,8 +169,10 @@ Screen main_menu(State& st) {
   const char* title = DIM == 3 ? "VELMORA 3D" : "VELMORA 2D";
   switch (MENUSCREEN(st, title, kMainTitleX, kMainTop, items)) {
     case 1:
-      if (o.STARTED) restart(st);
-      else start(st);
+      if (o.STARTED)
+        restart(st);
+      else
+        start(st);
       return Screen::End;
     case 2:
       if (!o.STARTED) return Screen::Main;

@@ -13,7 +13,19 @@
 namespace sim::SIM_NS {
 
 enum class Screen {
-  End, Main, Einst, Grafik, Aufl, Sonst, Rechen, Dt, Energ, Log, ScnOpt, Extra, Hilfe,
+  End,
+  Main,
+  Einst,
+  Grafik,
+  Aufl,
+  Sonst,
+  Rechen,
+  Dt,
+  Energ,
+  Log,
+  ScnOpt,
+  Extra,
+  Hilfe,
 };
 
 struct MenuItem {

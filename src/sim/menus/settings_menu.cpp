@@ -1,9 +1,9 @@
 // The settings branch: the settings menu, the graphics menu with its resolution menu, and the
 // miscellaneous menu of view steps and angle (zoom in the plane).
-#include "sim/view/screen_modes.h"
-#include "sim/run/physics.h"
 #include "sim/menus/sub_menu_items.h"
 #include "sim/menus/sub_menus.h"
+#include "sim/run/physics.h"
+#include "sim/view/screen_modes.h"
 
 namespace sim::SIM_NS {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "sim/run/dim.h"
 #include "sim/menus/menu_kit.h"
+#include "sim/run/dim.h"
 
 namespace sim::SIM_NS {
 

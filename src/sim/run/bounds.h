@@ -9,9 +9,7 @@
 namespace sim::SIM_NS {
 
 // Bodies in use, limited to the table.
-inline int body_count(const State& st) {
-  return std::clamp<int>(st.OPTIONS.NUMOBJ, 0, MAXOBJ);
-}
+inline int body_count(const State& st) { return std::clamp<int>(st.OPTIONS.NUMOBJ, 0, MAXOBJ); }
 
 // Trail entries in use, limited to the table; none without bodies.
 inline std::int32_t ring_size(const State& st) {

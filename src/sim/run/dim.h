@@ -16,6 +16,6 @@
 
 namespace sim::SIM_NS {
 inline constexpr int DIM = VLM_DIM;
-using real = long double;    // 80-bit x87 extended
+using real = long double;       // 80-bit x87 extended
 using boolean = unsigned char;  // one byte: 0 false, any other value true
 }  // namespace sim::SIM_NS

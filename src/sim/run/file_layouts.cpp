@@ -23,7 +23,9 @@ constexpr Field<Rec> reserved(int offset, int width) {
 }
 
 // One table row: the offset and the field of the record type `Rec` in scope.
+// clang-format off
 #define AT(offset, member) field<Rec>(offset, #member, [](Rec& r) -> auto& { return r.member; })
+// clang-format on
 
 template <class Rec>
 std::span<const Field<Rec>> point_table() {
@@ -48,8 +50,8 @@ constexpr auto settings_tail(int base) {
       AT(base + 24, INFOOBJ),
       AT(base + 26, SCREENW),
       AT(base + 28, SCREENH),
-      reserved<Rec>(base + 30, 22),    // MENUFONT
-      reserved<Rec>(base + 52, 22),    // TITLEFONT
+      reserved<Rec>(base + 30, 22),  // MENUFONT
+      reserved<Rec>(base + 52, 22),  // TITLEFONT
       AT(base + 74, LOGNAME),
       reserved<Rec>(base + 330, 572),  // LOGTEXT
       reserved<Rec>(base + 902, 512),
@@ -65,9 +67,10 @@ constexpr auto settings_tail(int base) {
 
 template <class T, std::size_t N, std::size_t M>
 constexpr std::array<T, N + M> joined(const std::array<T, N>& a, const std::array<T, M>& b) {
-  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+  const auto pick = [&]<std::size_t... I>(std::index_sequence<I...>) {
     return std::array<T, N + M>{(I < N ? a[I] : b[I - N])...};
-  }(std::make_index_sequence<N + M>{});
+  };
+  return pick(std::make_index_sequence<N + M>{});
 }
 
 }  // namespace
@@ -92,15 +95,13 @@ std::span<const Field<OPTIONSREC>> settings_layout() {
       settings_tail(176));
   static constexpr auto two = joined(
       std::array{
-          AT(0, RESOLUTION),     AT(2, NUMOBJ),         AT(4, LOGSPERSEC),
-          reserved<Rec>(14, 1),  AT(15, STOPPED),       AT(16, PANEL),
-          AT(17, LOGON),         AT(18, WCHECK),        AT(19, WACTCHECK),
-          reserved<Rec>(20, 2),  AT(22, TCHECK),        AT(23, LOGALL),
-          AT(24, STARTED),       AT(25, QUIT),          AT(26, ALLPIXEL),
-          AT(27, SPECIALINPUT),  AT(28, LOGEASY),       reserved<Rec>(29, 1),
-          AT(30, CACHESIZE),     AT(34, SHOWCYCLE),     AT(38, PIXELSTEPS),
-          AT(42, LOGSTEPS),      AT(46, WACTLIMIT),     AT(56, WLIMIT),
-          AT(66, ZOOM),          reserved<Rec>(76, 20), AT(96, MOVESTEP),
+          AT(0, RESOLUTION),  AT(2, NUMOBJ),         AT(4, LOGSPERSEC), reserved<Rec>(14, 1),
+          AT(15, STOPPED),    AT(16, PANEL),         AT(17, LOGON),     AT(18, WCHECK),
+          AT(19, WACTCHECK),  reserved<Rec>(20, 2),  AT(22, TCHECK),    AT(23, LOGALL),
+          AT(24, STARTED),    AT(25, QUIT),          AT(26, ALLPIXEL),  AT(27, SPECIALINPUT),
+          AT(28, LOGEASY),    reserved<Rec>(29, 1),  AT(30, CACHESIZE), AT(34, SHOWCYCLE),
+          AT(38, PIXELSTEPS), AT(42, LOGSTEPS),      AT(46, WACTLIMIT), AT(56, WLIMIT),
+          AT(66, ZOOM),       reserved<Rec>(76, 20), AT(96, MOVESTEP),
       },
       settings_tail(106));
   if constexpr (DIM == 3) {
@@ -113,15 +114,15 @@ std::span<const Field<OPTIONSREC>> settings_layout() {
 std::span<const Field<BODY>> body_layout() {
   using Rec = BODY;
   static constexpr Field<Rec> three[] = {
-      AT(0, NAME),   AT(256, VX),  AT(266, VY),  AT(276, VZ),  AT(286, MASS), AT(296, AX),
-      AT(306, AY),   AT(316, AZ),  AT(326, X),   AT(336, Y),   AT(346, Z),    AT(356, SX),
-      AT(360, SY),   AT(364, COLOR), AT(366, AUX), AT(376, VX0), AT(386, VY0), AT(396, VZ0),
-      AT(406, X0),   AT(416, Y0),  AT(426, Z0),
+      AT(0, NAME), AT(256, VX),    AT(266, VY),  AT(276, VZ),  AT(286, MASS), AT(296, AX),
+      AT(306, AY), AT(316, AZ),    AT(326, X),   AT(336, Y),   AT(346, Z),    AT(356, SX),
+      AT(360, SY), AT(364, COLOR), AT(366, AUX), AT(376, VX0), AT(386, VY0),  AT(396, VZ0),
+      AT(406, X0), AT(416, Y0),    AT(426, Z0),
   };
   static constexpr Field<Rec> two[] = {
-      AT(0, NAME),   AT(256, VX),  AT(266, VY),  AT(276, MASS), AT(286, AX),  AT(296, AY),
-      AT(306, X),    AT(316, Y),   AT(326, SX),  AT(330, SY),   AT(334, COLOR), AT(336, AUX),
-      AT(346, VX0),  AT(356, VY0), AT(366, X0),  AT(376, Y0),
+      AT(0, NAME),  AT(256, VX),  AT(266, VY), AT(276, MASS), AT(286, AX),    AT(296, AY),
+      AT(306, X),   AT(316, Y),   AT(326, SX), AT(330, SY),   AT(334, COLOR), AT(336, AUX),
+      AT(346, VX0), AT(356, VY0), AT(366, X0), AT(376, Y0),
   };
   if constexpr (DIM == 3) {
     return three;

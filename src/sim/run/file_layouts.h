@@ -44,13 +44,12 @@ struct FieldVisit : F... {
 
 template <class Rec>
 int field_width(const Field<Rec>& f) {
-  return std::visit(FieldVisit{[](Reserved r) { return r.width; },
-                               [](std::int16_t& (*)(Rec&)) { return 2; },
-                               [](std::int32_t& (*)(Rec&)) { return 4; },
-                               [](boolean& (*)(Rec&)) { return 1; },
-                               [](real& (*)(Rec&)) { return kExtendedBytes; },
-                               [](std::string& (*)(Rec&)) { return kShortStringBytes; }},
-                    f.at);
+  return std::visit(
+      FieldVisit{[](Reserved r) { return r.width; }, [](std::int16_t& (*)(Rec&)) { return 2; },
+                 [](std::int32_t& (*)(Rec&)) { return 4; }, [](boolean& (*)(Rec&)) { return 1; },
+                 [](real& (*)(Rec&)) { return kExtendedBytes; },
+                 [](std::string& (*)(Rec&)) { return kShortStringBytes; }},
+      f.at);
 }
 
 // The record's size: the end of its last field (the tables list their fields in order).
@@ -87,15 +86,15 @@ template <class Rec>
 void get_record(std::span<const Field<Rec>> table, const std::uint8_t* p, Rec& r) {
   for (const Field<Rec>& f : table) {
     const std::uint8_t* q = p + f.offset;
-    std::visit(FieldVisit{[](Reserved) {},
-                          [&](std::int16_t& (*at)(Rec&)) { at(r) = rtl::get_i16(q); },
-                          [&](std::int32_t& (*at)(Rec&)) { at(r) = rtl::get_i32(q); },
-                          [&](boolean& (*at)(Rec&)) { at(r) = *q; },
-                          [&](real& (*at)(Rec&)) { at(r) = rtl::get_extended(q); },
-                          [&](std::string& (*at)(Rec&)) {
-                            at(r).assign(reinterpret_cast<const char*>(q + 1), q[0]);
-                          }},
-               f.at);
+    std::visit(
+        FieldVisit{[](Reserved) {}, [&](std::int16_t& (*at)(Rec&)) { at(r) = rtl::get_i16(q); },
+                   [&](std::int32_t& (*at)(Rec&)) { at(r) = rtl::get_i32(q); },
+                   [&](boolean& (*at)(Rec&)) { at(r) = *q; },
+                   [&](real& (*at)(Rec&)) { at(r) = rtl::get_extended(q); },
+                   [&](std::string& (*at)(Rec&)) {
+                     at(r).assign(reinterpret_cast<const char*>(q + 1), q[0]);
+                   }},
+        f.at);
   }
 }
 

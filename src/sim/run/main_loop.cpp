@@ -11,25 +11,25 @@
 #include "kit/ticks.h"
 #include "rtl/guard.h"
 #include "rtl/keys.h"
+#include "sim/menus/editor_guard.h"
+#include "sim/menus/menu_kit.h"
 #include "sim/program_interface.h"
 #include "sim/run/bounds.h"
-#include "sim/screens/key_dispatch.h"
-#include "sim/menus/editor_guard.h"
-#include "sim/run/record_files.h"
-#include "sim/menus/menu_kit.h"
-#include "sim/view/screen_modes.h"
 #include "sim/run/physics.h"
 #include "sim/run/program_run.h"
+#include "sim/run/record_files.h"
+#include "sim/screens/key_dispatch.h"
 #include "sim/screens/whole_screen.h"
+#include "sim/view/screen_modes.h"
 
 namespace sim::SIM_NS {
 
 namespace {
 
-constexpr std::int32_t kQuitCheckMask = 1023;  // arctangents between two looks for a quit
-constexpr int kIdleWaitMs = 10;                // a stopped pass waits at most this long
+constexpr std::int32_t kQuitCheckMask = 1023;      // arctangents between two looks for a quit
+constexpr int kIdleWaitMs = 10;                    // a stopped pass waits at most this long
 constexpr std::int64_t kLogAgeNs = 1'000'000'000;  // log lines reach the disk within this
-constexpr int kOutOfMemory = 203;              // the old runtime's number for a full heap
+constexpr int kOutOfMemory = 203;                  // the old runtime's number for a full heap
 
 // A stopped run is paced by SHOWCYCLE arctangents counted with the panel counter, which is
 // left at SHOWCYCLE (at 1 when that is below 1) so the first running pass draws the panel.
@@ -64,7 +64,8 @@ std::optional<Ending> run_main_loop(State& st) {
   } catch (const rtl::IoError& e) {
     return Ending{e.code(), e.report()};
   } catch (const std::bad_alloc&) {
-    return Ending{kOutOfMemory, "Runtime error " + std::to_string(kOutOfMemory) + ": out of memory"};
+    return Ending{kOutOfMemory,
+                  "Runtime error " + std::to_string(kOutOfMemory) + ": out of memory"};
   } catch (const std::exception& e) {
     return Ending{1, std::string("Internal error: ") + e.what()};
   }

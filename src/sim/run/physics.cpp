@@ -8,11 +8,11 @@
 #include <limits>
 
 #include "rtl/number_text.h"
-#include "sim/run/bounds.h"
-#include "sim/run/trail_ring.h"
-#include "sim/run/checks.h"
 #include "sim/program_interface.h"
+#include "sim/run/bounds.h"
+#include "sim/run/checks.h"
 #include "sim/run/step_parts.h"
+#include "sim/run/trail_ring.h"
 
 namespace sim::SIM_NS {
 
@@ -197,17 +197,10 @@ void MAKET(State& st) {
   OPTIONSREC& o = st.OPTIONS;
   TEMPREC& t = st.TEMP;
   switch (o.DTMODE) {
-    case 2:
-      t.DT = t.RMIN * o.TPROR;
-      break;
-    case 3:
-      t.DT = (t.RMIN * t.RMIN) * o.TPROR2;
-      break;
-    case 4:
-      t.DT = o.TMULTIA / t.AMAX;
-      break;
-    default:
-      return;
+    case 2: t.DT = t.RMIN * o.TPROR; break;
+    case 3: t.DT = (t.RMIN * t.RMIN) * o.TPROR2; break;
+    case 4: t.DT = o.TMULTIA / t.AMAX; break;
+    default: return;
   }
   refit_cadences(st);
 }

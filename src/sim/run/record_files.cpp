@@ -11,8 +11,8 @@
 #include "rtl/io_error.h"
 #include "sim/program_interface.h"
 #include "sim/run/bounds.h"
-#include "sim/run/trail_ring.h"
 #include "sim/run/file_layouts.h"
+#include "sim/run/trail_ring.h"
 #include "sim/view/view_frame.h"
 
 namespace sim::SIM_NS {
@@ -114,7 +114,8 @@ void load_scenario(State& st, const std::string& name) {
     refuse(name, "scenario file holds " + count + " whole records of " + std::to_string(size) +
                      " bytes" + accepted_bodies());
   }
-  for (std::size_t i = 1; i <= n; ++i) get_record(table, bytes.data() + size * (i - 1), st.OBJECTS[i]);
+  for (std::size_t i = 1; i <= n; ++i)
+    get_record(table, bytes.data() + size * (i - 1), st.OBJECTS[i]);
   st.OPTIONS.NUMOBJ = static_cast<std::int16_t>(n);
 }
 
@@ -122,7 +123,8 @@ void load_scenario(State& st, const std::string& name) {
 // the ring (CACHESIZE + 1 after a full round) starts at entry 1.
 void save_cache(State& st, const std::string& name) {
   const std::int32_t n = ring_size(st);
-  const std::int32_t first = (st.TEMP.CACHEPOS >= 1 && st.TEMP.CACHEPOS <= n) ? st.TEMP.CACHEPOS : 1;
+  const std::int32_t first =
+      (st.TEMP.CACHEPOS >= 1 && st.TEMP.CACHEPOS <= n) ? st.TEMP.CACHEPOS : 1;
   const auto table = point_layout();
   const std::size_t size = record_size(table);
   Bytes bytes(size * static_cast<std::size_t>(n));
@@ -145,7 +147,8 @@ void load_cache(State& st, const std::string& name) {
     refuse(name, "cache file holds " + std::to_string(bytes.size() / size) + " whole points; " +
                      std::to_string(n) + " are needed");
   }
-  for (std::int32_t i = 1; i <= n; ++i) get_record(table, bytes.data() + size * (i - 1), st.CACHE[i]);
+  for (std::int32_t i = 1; i <= n; ++i)
+    get_record(table, bytes.data() + size * (i - 1), st.CACHE[i]);
 }
 
 }  // namespace sim::SIM_NS

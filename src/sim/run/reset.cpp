@@ -1,11 +1,11 @@
 // The common reset of a run.
 #include <cstdint>
 
-#include "sim/run/bounds.h"
-#include "sim/run/trail_ring.h"
-#include "sim/run/checks.h"
 #include "sim/run/body_motion.h"
+#include "sim/run/bounds.h"
+#include "sim/run/checks.h"
 #include "sim/run/physics.h"
+#include "sim/run/trail_ring.h"
 
 namespace sim::SIM_NS {
 
@@ -43,22 +43,15 @@ void start_dt(State& st) {
   const OPTIONSREC& o = st.OPTIONS;
   real& dt = st.TEMP.DT;
   switch (o.DTMODE) {
-    case 1:
-      dt = o.DTCONST;
-      break;
-    case 2:
-      dt = o.TPROR * SAYMINR(st);
-      break;
+    case 1: dt = o.DTCONST; break;
+    case 2: dt = o.TPROR * SAYMINR(st); break;
     case 3: {
       const real r = SAYMINR(st);
       dt = o.TPROR2 * (r * r);
       break;
     }
-    case 4:
-      dt = o.TMULTIA / SAYMAXA(st);
-      break;
-    default:
-      break;
+    case 4: dt = o.TMULTIA / SAYMAXA(st); break;
+    default: break;
   }
 }
 

@@ -29,12 +29,12 @@ struct State {
 
   OPTIONSREC OPTIONS;
   TEMPREC TEMP;
-  std::vector<BODY> OBJECTS;   // [1..MAXOBJ]
-  std::vector<POINT> CACHE;    // [1..CACHEMAX]
+  std::vector<BODY> OBJECTS;  // [1..MAXOBJ]
+  std::vector<POINT> CACHE;   // [1..CACHEMAX]
 
-  kit::Font MENUFONT;          // fontsvga.fnt
-  kit::Font TITLEFONT;         // font6.fnt
-  rtl::TextFile LOGTEXT;       // open from one INITLOG to the next, closed when none could be made
+  kit::Font MENUFONT;     // fontsvga.fnt
+  kit::Font TITLEFONT;    // font6.fnt
+  rtl::TextFile LOGTEXT;  // open from one INITLOG to the next, closed when none could be made
 
   std::optional<ScenarioCopy> editor_start;  // set while a scenario editor is open
 };

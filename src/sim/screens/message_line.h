@@ -18,7 +18,7 @@ inline constexpr MessageLine kMessageLine =
     DIM == 3 ? MessageLine{10, 333, 467, 790} : MessageLine{45, 380, 420, 755};
 
 inline constexpr int kLineY1 = 80, kLineY2 = 100;  // pixels
-inline constexpr int kInputMaxLength = 30;  // characters
+inline constexpr int kInputMaxLength = 30;         // characters
 
 void draw_message_cell(State& st);
 void draw_input_cell(State& st);

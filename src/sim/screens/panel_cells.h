@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <string>
 
+#include "sim/run/state.h"
 #include "sim/screens/colours.h"
 #include "sim/screens/message_line.h"
-#include "sim/run/state.h"
 
 namespace sim::SIM_NS {
 

@@ -3,10 +3,10 @@
 #include <numbers>
 
 #include "editor_support.h"
-#include "sim/program_interface.h"
-#include "sim/screens/key_dispatch.h"
-#include "sim/run/main_loop.h"
 #include "sim/menus/sub_menus.h"
+#include "sim/program_interface.h"
+#include "sim/run/main_loop.h"
+#include "sim/screens/key_dispatch.h"
 #include "sim/view/view_frame.h"
 
 namespace {

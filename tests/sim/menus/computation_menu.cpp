@@ -233,8 +233,8 @@ TEST(ComputationMenu, MeasuresWithoutValueLeaveTheirDerivationsAlone) {
 }
 
 TEST(DtRuleMenu, EachRuleDerivesOnlyItsFactor) {
-  const Menu menu{M_DT, "dt proportional zu ...",           270,
-                  170,  {kRule1, kRule2, kRule3, kRule4, kBack}, standard};
+  const Menu menu{
+      M_DT, "dt proportional zu ...", 270, 170, {kRule1, kRule2, kRule3, kRule4, kBack}, standard};
   auto is = [](std::int16_t mode, real tpror, real tpror2, real tmultia) {
     return [=](const State& st) {
       const OPTIONSREC& o = st.OPTIONS;

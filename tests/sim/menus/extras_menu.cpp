@@ -20,11 +20,12 @@ TEST(ExtrasMenu, ColourTableReturnsToItAndBackGoesToTheMainMenu) {
 }
 
 TEST(HelpMenu, InfoReturnsToItAndBackGoesToTheMainMenu) {
-  check_table({M_HILFE, "Hilfe", 350, 170, {"Info", kBack}}, {
-                                                                {170, "k", Screen::Hilfe, {}, true},
-                                                                {210, "", Screen::Main},
-                                                                {250, "", Screen::Main},
-                                                            });
+  check_table({M_HILFE, "Hilfe", 350, 170, {"Info", kBack}},
+              {
+                  {170, "k", Screen::Hilfe, {}, true},
+                  {210, "", Screen::Main},
+                  {250, "", Screen::Main},
+              });
 }
 
 // The screens leave with one press of any key and leave nothing for the next key read; a press of a

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <string>
 
-#include "sim/run/record_files.h"
-#include "sim/program_interface.h"
 #include "sim/menus/main_menu.h"
 #include "sim/menus/menu_support.h"
+#include "sim/program_interface.h"
+#include "sim/run/builtin_scenarios.h"
 #include "sim/run/physics.h"
 #include "sim/run/program_run.h"
-#include "sim/run/builtin_scenarios.h"
+#include "sim/run/record_files.h"
 #include "support/fixture.h"
 
 namespace {
@@ -80,13 +80,16 @@ struct MainMenuTest : ::testing::Test, testing_support::FolderWorld {
   }
 };
 
-struct Label { const char* text; int colour; };
+struct Label {
+  const char* text;
+  int colour;
+};
 
 void expect_main_menu(const State& st, const Label (&labels)[11]) {
   EXPECT_TRUE(shows_text(st.kit, st.TITLEFONT, 0, 799, 305, 20, kTitle, 2, 255));
   for (int k = 1; k <= 11; ++k)
-    EXPECT_TRUE(shows_text(st.kit, st.MENUFONT, 291, 509, 300, item_y(k) - 10,
-                           labels[k - 1].text, labels[k - 1].colour, 25))
+    EXPECT_TRUE(shows_text(st.kit, st.MENUFONT, 291, 509, 300, item_y(k) - 10, labels[k - 1].text,
+                           labels[k - 1].colour, 25))
         << labels[k - 1].text;
 }
 
@@ -94,10 +97,17 @@ TEST_F(MainMenuTest, BeforeAStartOffersStartingAndShowsContinuingDisabled) {
   EXPECT_EQ(once(530), Screen::End);  // the bottom line is "Beenden"
   EXPECT_EQ(st.OPTIONS.QUIT, 1);
   const Label labels[11] = {
-      {"Simulation starten", 0}, {"Simulation fortsetzen", 187}, {"Einstellungen", 0},
-      {kSettingsLoad, 0},        {kSettingsSave, 0},             {"Scenario Optionen", 0},
-      {"Scenario laden", 0},     {"Scenario speichern", 0},      {"Extras", 0},
-      {"Hilfe", 0},              {"Beenden", 0},
+      {"Simulation starten", 0},
+      {"Simulation fortsetzen", 187},
+      {"Einstellungen", 0},
+      {kSettingsLoad, 0},
+      {kSettingsSave, 0},
+      {"Scenario Optionen", 0},
+      {"Scenario laden", 0},
+      {"Scenario speichern", 0},
+      {"Extras", 0},
+      {"Hilfe", 0},
+      {"Beenden", 0},
   };
   expect_main_menu(st, labels);
 }
@@ -106,18 +116,25 @@ TEST_F(MainMenuTest, AfterAStartOffersRestartingAndContinuing) {
   st.OPTIONS.STARTED = 1;
   EXPECT_EQ(once(item_y(11)), Screen::End);
   const Label labels[11] = {
-      {"Simulation neustarten", 0}, {"Simulation fortsetzen", 0}, {"Einstellungen", 0},
-      {kSettingsLoad, 0},           {kSettingsSave, 0},           {"Scenario Optionen", 0},
-      {"Scenario laden", 0},        {"Scenario speichern", 0},    {"Extras", 0},
-      {"Hilfe", 0},                 {"Beenden", 0},
+      {"Simulation neustarten", 0},
+      {"Simulation fortsetzen", 0},
+      {"Einstellungen", 0},
+      {kSettingsLoad, 0},
+      {kSettingsSave, 0},
+      {"Scenario Optionen", 0},
+      {"Scenario laden", 0},
+      {"Scenario speichern", 0},
+      {"Extras", 0},
+      {"Hilfe", 0},
+      {"Beenden", 0},
   };
   expect_main_menu(st, labels);
 }
 
 TEST_F(MainMenuTest, ItemsOpenTheirMenusAndOnlyBeendenQuits) {
   const std::pair<int, Screen> cases[] = {
-      {item_y(3), Screen::Einst}, {item_y(6), Screen::ScnOpt}, {item_y(9), Screen::Extra},
-      {item_y(10), Screen::Hilfe}, {item_y(2), Screen::Main},  {449, Screen::Extra},
+      {item_y(3), Screen::Einst},  {item_y(6), Screen::ScnOpt}, {item_y(9), Screen::Extra},
+      {item_y(10), Screen::Hilfe}, {item_y(2), Screen::Main},   {449, Screen::Extra},
       {450, Screen::Hilfe},
   };
   for (auto [y, next] : cases) {
@@ -211,8 +228,7 @@ TEST_F(MainMenuTest, SavingTheScenarioWithItsTrailsWritesBothFiles) {
   retype(d, "neu.cc3");
   EXPECT_EQ(main_menu(st), Screen::Main);
   EXPECT_TRUE(d.script_empty());
-  EXPECT_EQ(std::filesystem::file_size("neu.sc3"),
-            std::uintmax_t(st.OPTIONS.NUMOBJ) * kBodyBytes);
+  EXPECT_EQ(std::filesystem::file_size("neu.sc3"), std::uintmax_t(st.OPTIONS.NUMOBJ) * kBodyBytes);
   EXPECT_EQ(std::filesystem::file_size("neu.cc3"),
             std::uintmax_t(st.OPTIONS.CACHESIZE) * kPointBytes);
 }

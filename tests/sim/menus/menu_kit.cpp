@@ -34,14 +34,15 @@ struct MenuTest : ::testing::Test {
 
 // --- choosing by the y of the press
 
-struct Band { int top, n, y, item; };
+struct Band {
+  int top, n, y, item;
+};
 
 TEST_F(MenuTest, PressChoosesByBandWithBorderLineToTheLowerBandAndBottomLineToTheLast) {
   const Band cases[] = {
-      {90, 11, 90, 1},   {90, 11, 129, 1},  {90, 11, 130, 2},  {90, 11, 170, 3},
-      {90, 11, 489, 10}, {90, 11, 490, 11}, {90, 11, 530, 11}, {170, 6, 170, 1},
-      {170, 6, 209, 1},  {170, 6, 210, 2},  {170, 6, 370, 6},  {170, 6, 410, 6},
-      {210, 2, 249, 1},  {210, 2, 250, 2},  {210, 2, 290, 2},
+      {90, 11, 90, 1},   {90, 11, 129, 1},  {90, 11, 130, 2}, {90, 11, 170, 3}, {90, 11, 489, 10},
+      {90, 11, 490, 11}, {90, 11, 530, 11}, {170, 6, 170, 1}, {170, 6, 209, 1}, {170, 6, 210, 2},
+      {170, 6, 370, 6},  {170, 6, 410, 6},  {210, 2, 249, 1}, {210, 2, 250, 2}, {210, 2, 290, 2},
   };
   for (const Band& c : cases) {
     EXPECT_EQ(choose(c.top, c.n, 400, c.y), c.item) << "top " << c.top << " y " << c.y;
@@ -106,7 +107,12 @@ TEST(Toggle, ZeroBecomesOneAndAnySetByteBecomesZero) {
   }
 }
 
-struct RealCase { real before; const char* typed; bool enter; real after; };
+struct RealCase {
+  real before;
+  const char* typed;
+  bool enter;
+  real after;
+};
 
 TEST_F(MenuTest, RealValueItemStoresWhatTheTextReadsAsWhicheverKeyEndsTheEdit) {
   const RealCase cases[] = {
@@ -149,13 +155,18 @@ TEST_F(MenuTest, ValueFieldLiesRightOfThePanelOrWhereTheFormPutsIt) {
   EXPECT_EQ(v, 1);
 }
 
-struct IntCase { std::int32_t before; const char* typed; bool enter; std::int32_t after; };
+struct IntCase {
+  std::int32_t before;
+  const char* typed;
+  bool enter;
+  std::int32_t after;
+};
 
 TEST_F(MenuTest, SixteenBitValueItemKeepsTheLowSixteenBits) {
   const IntCase cases[] = {
-      {5, "70000", true, 4464},   {5, "65535", true, -1},    {5, "-32769", true, 32767},
-      {5, "-300", true, -300},    {5, "2.5", true, 0},       {5, "1E3", true, 0},
-      {5, "12 ", true, 0},        {5, "", true, 0},          {123, "9", false, 123},
+      {5, "70000", true, 4464},     {5, "65535", true, -1}, {5, "-32769", true, 32767},
+      {5, "-300", true, -300},      {5, "2.5", true, 0},    {5, "1E3", true, 0},
+      {5, "12 ", true, 0},          {5, "", true, 0},       {123, "9", false, 123},
       {-32768, "9", false, -32768},
   };
   for (const IntCase& c : cases) {
@@ -170,7 +181,7 @@ TEST_F(MenuTest, ThirtyTwoBitValueItemTakesItsWholeRangeAndNothingBeyond) {
   const IntCase cases[] = {
       {5, "2147483647", true, INT32_MAX}, {5, "-2147483648", true, INT32_MIN},
       {5, "2147483648", true, 0},         {5, "12", true, 12},
-      {5, "zw\x94lf", true, 0},              {-7, "9", false, -7},
+      {5, "zw\x94lf", true, 0},           {-7, "9", false, -7},
   };
   for (const IntCase& c : cases) {
     std::int32_t v = c.before;
@@ -183,8 +194,8 @@ TEST_F(MenuTest, ThirtyTwoBitValueItemTakesItsWholeRangeAndNothingBeyond) {
 // --- the boxes and the dialog
 
 TEST_F(MenuTest, TwoBandBoxTakesTheUpperBandUpToLine299) {
-  const std::pair<int, bool> cases[] = {{260, true}, {299, true}, {300, false},
-                                        {320, false}, {340, false}};
+  const std::pair<int, bool> cases[] = {
+      {260, true}, {299, true}, {300, false}, {320, false}, {340, false}};
   for (auto [y, upper] : cases) {
     d.click(400, y);
     EXPECT_EQ(two_band_box(st, "Ja", "Nein", 380), upper) << y;
@@ -201,7 +212,11 @@ TEST_F(MenuTest, YesNoBoxShowsItsQuestionAndAnswersNoOnTheMiddleLine) {
   EXPECT_TRUE(yes_no(st, "Frage?"));
 }
 
-struct DialogCase { const char* typed; bool enter; const char* name; };
+struct DialogCase {
+  const char* typed;
+  bool enter;
+  const char* name;
+};
 
 TEST_F(MenuTest, FileDialogPassesTheTextUnchangedAndEmptyAfterEsc) {
   const DialogCase cases[] = {

@@ -35,8 +35,8 @@ inline bool same_region(const kit::Kit& a, const kit::Kit& b, int x1, int y1, in
 
 // True when the stripe from x1 to x2, from y down one font height, holds `text` drawn at (x, y)
 // in `colour` on `bg` and nothing else.
-inline bool shows_text(const kit::Kit& screen, const kit::Font& font, int x1, int x2, int x,
-                       int y, std::string_view text, int colour, int bg) {
+inline bool shows_text(const kit::Kit& screen, const kit::Font& font, int x1, int x2, int x, int y,
+                       std::string_view text, int colour, int bg) {
   RefScreen ref(bg);
   ref.k.OUTTEXT(font, x, y, text, colour);
   return same_region(screen, ref.k, x1, y, x2, y + font.height() - 1);

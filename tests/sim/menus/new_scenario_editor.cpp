@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "editor_support.h"
-#include "sim/run/record_files.h"
 #include "sim/menus/sub_menus.h"
+#include "sim/run/record_files.h"
 
 namespace {
 

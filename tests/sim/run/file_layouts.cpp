@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "sim/run/file_layouts.h"
 #include "record_files_support.h"
+#include "sim/run/file_layouts.h"
 
 using namespace sim::SIM_NS;
 using namespace files_support;
@@ -51,19 +51,20 @@ TEST(FileLayout, BodyFieldsStandAtTheirOffsets) {
   body.AX = 5.5L, body.AY = 6.5L, body.AZ = 7.5L;
   body.X = 8.5L, body.Y = 9.5L, body.Z = 10.5L;
   body.SX = 0x10011, body.SY = -0x10012, body.COLOR = 0x113, body.AUX = 14.5L;
-  body.VX0 = 15.5L, body.VY0 = 16.5L, body.VZ0 = 17.5L, body.X0 = 18.5L, body.Y0 = 19.5L, body.Z0 = 20.5L;
+  body.VX0 = 15.5L, body.VY0 = 16.5L, body.VZ0 = 17.5L, body.X0 = 18.5L, body.Y0 = 19.5L,
+  body.Z0 = 20.5L;
   const std::vector<Slot> three = {
-      {0, Kind::Str, 0, "Merkur"}, {256, Kind::Ext, 1.5L}, {266, Kind::Ext, 2.5L},
-      {276, Kind::Ext, 3.5L},      {286, Kind::Ext, 4.5L}, {296, Kind::Ext, 5.5L},
-      {306, Kind::Ext, 6.5L},      {316, Kind::Ext, 7.5L}, {326, Kind::Ext, 8.5L},
+      {0, Kind::Str, 0, "Merkur"}, {256, Kind::Ext, 1.5L},  {266, Kind::Ext, 2.5L},
+      {276, Kind::Ext, 3.5L},      {286, Kind::Ext, 4.5L},  {296, Kind::Ext, 5.5L},
+      {306, Kind::Ext, 6.5L},      {316, Kind::Ext, 7.5L},  {326, Kind::Ext, 8.5L},
       {336, Kind::Ext, 9.5L},      {346, Kind::Ext, 10.5L}, {356, Kind::I32, 0x10011},
       {360, Kind::I32, -0x10012},  {364, Kind::I16, 0x113}, {366, Kind::Ext, 14.5L},
       {376, Kind::Ext, 15.5L},     {386, Kind::Ext, 16.5L}, {396, Kind::Ext, 17.5L},
       {406, Kind::Ext, 18.5L},     {416, Kind::Ext, 19.5L}, {426, Kind::Ext, 20.5L}};
   const std::vector<Slot> two = {
-      {0, Kind::Str, 0, "Merkur"}, {256, Kind::Ext, 1.5L}, {266, Kind::Ext, 2.5L},
-      {276, Kind::Ext, 4.5L},      {286, Kind::Ext, 5.5L}, {296, Kind::Ext, 6.5L},
-      {306, Kind::Ext, 8.5L},      {316, Kind::Ext, 9.5L}, {326, Kind::I32, 0x10011},
+      {0, Kind::Str, 0, "Merkur"}, {256, Kind::Ext, 1.5L},  {266, Kind::Ext, 2.5L},
+      {276, Kind::Ext, 4.5L},      {286, Kind::Ext, 5.5L},  {296, Kind::Ext, 6.5L},
+      {306, Kind::Ext, 8.5L},      {316, Kind::Ext, 9.5L},  {326, Kind::I32, 0x10011},
       {330, Kind::I32, -0x10012},  {334, Kind::I16, 0x113}, {336, Kind::Ext, 14.5L},
       {346, Kind::Ext, 15.5L},     {356, Kind::Ext, 16.5L}, {366, Kind::Ext, 18.5L},
       {376, Kind::Ext, 19.5L}};

@@ -122,13 +122,11 @@ TEST_P(GraphicsStart, SizesTheSimulationScreenAndSetsTheClearedMenuMode) {
   EXPECT_EQ(w.kit.GETPIXEL(799, 599), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Resolutions, GraphicsStart,
-                         ::testing::Values(ResolutionCase{1, 800, 600, 0},
-                                           ResolutionCase{2, 1024, 768, 112},
-                                           ResolutionCase{3, 1280, 1024, 240},
-                                           ResolutionCase{4, 1600, 1200, 400},
-                                           ResolutionCase{7, 640, 480, 0},
-                                           ResolutionCase{0, 640, 480, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Resolutions, GraphicsStart,
+    ::testing::Values(ResolutionCase{1, 800, 600, 0}, ResolutionCase{2, 1024, 768, 112},
+                      ResolutionCase{3, 1280, 1024, 240}, ResolutionCase{4, 1600, 1200, 400},
+                      ResolutionCase{7, 640, 480, 0}, ResolutionCase{0, 640, 480, 0}));
 
 TEST(GraphicsStart, NoDisplayIsReportedNotIgnored) {
   testing_support::SimWorld w;

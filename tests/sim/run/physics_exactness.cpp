@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "reference_step.h"
+#include "sim/run/builtin_scenarios.h"
 #include "sim/run/checks.h"
 #include "sim/run/physics.h"
-#include "sim/run/builtin_scenarios.h"
 #include "sim/run/step_parts.h"
 #include "support/fixture.h"
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "sim/run/trail_ring.h"
 #include "sim/run/physics.h"
 #include "sim/run/step_parts.h"
+#include "sim/run/trail_ring.h"
 #include "support/fixture.h"
 
 namespace {

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
-#include "sim/run/trail_ring.h"
 #include "sim/program_interface.h"
 #include "sim/run/main_loop.h"
 #include "sim/run/program_world.h"
+#include "sim/run/trail_ring.h"
 
 using namespace sim::SIM_NS;
 namespace fs = std::filesystem;

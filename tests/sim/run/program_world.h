@@ -2,10 +2,10 @@
 #pragma once
 #include "support/fixture.h"
 
-#include "sim/run/record_files.h"
+#include "sim/run/builtin_scenarios.h"
 #include "sim/run/physics.h"
 #include "sim/run/program_run.h"
-#include "sim/run/builtin_scenarios.h"
+#include "sim/run/record_files.h"
 
 namespace testing_support {
 

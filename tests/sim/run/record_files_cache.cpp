@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "record_files_support.h"
 #include "rtl/bytes.h"
 #include "rtl/io_error.h"
 #include "sim/run/record_files.h"
 #include "support/fixture.h"
-#include "record_files_support.h"
 
 using namespace sim::SIM_NS;
 using namespace files_support;

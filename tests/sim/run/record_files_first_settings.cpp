@@ -3,10 +3,10 @@
 // derives from it.
 #include <gtest/gtest.h>
 
-#include "sim/run/trail_ring.h"
-#include "sim/run/record_files.h"
-#include "sim/run/physics.h"
 #include "sim/run/builtin_scenarios.h"
+#include "sim/run/physics.h"
+#include "sim/run/record_files.h"
+#include "sim/run/trail_ring.h"
 #include "support/fixture.h"
 
 using namespace sim::SIM_NS;

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "record_files_support.h"
 #include "rtl/bytes.h"
 #include "rtl/io_error.h"
-#include "sim/run/record_files.h"
 #include "sim/run/file_layouts.h"
+#include "sim/run/record_files.h"
 #include "support/fixture.h"
-#include "record_files_support.h"
 
 using namespace sim::SIM_NS;
 using namespace files_support;
@@ -41,7 +41,8 @@ struct ScenarioFile : ::testing::Test, testing_support::FolderWorld {
     for (int i = 1; i <= 10; ++i) {
       BODY& b = st.OBJECTS[i];
       b.NAME = "Body " + std::to_string(i);
-      b.MASS = i * 1e20L, b.X = i, b.Y = -i, b.Z = 0.5L * i, b.VX = 2 * i, b.VY = 3 * i, b.VZ = 4 * i;
+      b.MASS = i * 1e20L, b.X = i, b.Y = -i, b.Z = 0.5L * i, b.VX = 2 * i, b.VY = 3 * i,
+      b.VZ = 4 * i;
       b.AX = 0.25L, b.SX = i, b.SY = -i, b.COLOR = static_cast<std::int16_t>(i), b.AUX = 7 * i;
     }
   }
@@ -52,8 +53,11 @@ struct ScenarioFile : ::testing::Test, testing_support::FolderWorld {
 // 437 bytes: one whole record and one byte that is not read. The name's length byte says 5;
 // the characters behind it are not part of the name.
 TEST_F(ScenarioFile, OneRecordAndATrailingByteLoadOneBody) {
-  Bytes file = image(kRecord + 1, {{kMass, Kind::Ext, 1.9891e30L}, {kColor, Kind::I16, 224},
-                                   {kX0, Kind::Ext, -7.4394258e10L}, {kVY0, Kind::Ext, -13913.727L}},
+  Bytes file = image(kRecord + 1,
+                     {{kMass, Kind::Ext, 1.9891e30L},
+                      {kColor, Kind::I16, 224},
+                      {kX0, Kind::Ext, -7.4394258e10L},
+                      {kVY0, Kind::Ext, -13913.727L}},
                      0xEE);
   const std::string stored = "SonneXYZ";
   file[0] = 5;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "rtl/io_error.h"
-#include "sim/run/record_files.h"
-#include "sim/run/file_layouts.h"
-#include "support/fixture.h"
 #include "record_files_support.h"
+#include "rtl/io_error.h"
+#include "sim/run/file_layouts.h"
+#include "sim/run/record_files.h"
+#include "support/fixture.h"
 
 using namespace sim::SIM_NS;
 using namespace files_support;
@@ -41,36 +41,89 @@ void set_distinct(OPTIONSREC& o) {
 // Where the format puts those values.
 std::vector<Slot> distinct_slots() {
   if constexpr (DIM == 3) {
-    return {{0, Kind::I16, 0x101},     {2, Kind::I16, 0x102},     {4, Kind::Ext, 3.5L},
-            {14, Kind::Ext, 4.5L},     {24, Kind::Ext, 5.5L},     {34, Kind::Ext, 6.5L},
-            {44, Kind::Ext, 7.5L},     {54, Kind::Ext, 8.5L},     {64, Kind::Ext, 9.5L},
-            {74, Kind::Ext, 10.5L},    {84, Kind::Ext, 11.5L},    {94, Kind::Ext, 12.5L},
-            {105, Kind::Bool, 13},     {106, Kind::Bool, 14},     {107, Kind::Bool, 15},
-            {108, Kind::Bool, 16},     {109, Kind::Bool, 17},     {111, Kind::Bool, 18},
-            {112, Kind::Bool, 19},     {113, Kind::Bool, 20},     {114, Kind::Bool, 21},
-            {115, Kind::Bool, 22},     {116, Kind::Bool, 23},     {117, Kind::Bool, 24},
-            {118, Kind::Bool, 25},     {120, Kind::I32, 0x1001A}, {124, Kind::I32, 0x1001B},
-            {128, Kind::I32, 0x1001C}, {132, Kind::I32, 0x1001D}, {136, Kind::Ext, 30.5L},
-            {146, Kind::Ext, 31.5L},   {156, Kind::Ext, 32.5L},   {166, Kind::Ext, 34.5L},
-            {176, Kind::Ext, 35.5L},   {186, Kind::Ext, 36.5L},   {196, Kind::I16, 0x125},
-            {198, Kind::I16, 0x126},   {200, Kind::I16, 0x127},   {202, Kind::I16, 0x128},
-            {204, Kind::I16, 0x129},   {250, Kind::Str, 0, "log \x81 42.txt"},
-            {2222, Kind::I16, 0x12B},  {2224, Kind::Ext, 44.5L},  {2234, Kind::Ext, 45.5L},
-            {2244, Kind::Ext, 46.5L},  {2254, Kind::Ext, 47.5L}};
+    return {{0, Kind::I16, 0x101},
+            {2, Kind::I16, 0x102},
+            {4, Kind::Ext, 3.5L},
+            {14, Kind::Ext, 4.5L},
+            {24, Kind::Ext, 5.5L},
+            {34, Kind::Ext, 6.5L},
+            {44, Kind::Ext, 7.5L},
+            {54, Kind::Ext, 8.5L},
+            {64, Kind::Ext, 9.5L},
+            {74, Kind::Ext, 10.5L},
+            {84, Kind::Ext, 11.5L},
+            {94, Kind::Ext, 12.5L},
+            {105, Kind::Bool, 13},
+            {106, Kind::Bool, 14},
+            {107, Kind::Bool, 15},
+            {108, Kind::Bool, 16},
+            {109, Kind::Bool, 17},
+            {111, Kind::Bool, 18},
+            {112, Kind::Bool, 19},
+            {113, Kind::Bool, 20},
+            {114, Kind::Bool, 21},
+            {115, Kind::Bool, 22},
+            {116, Kind::Bool, 23},
+            {117, Kind::Bool, 24},
+            {118, Kind::Bool, 25},
+            {120, Kind::I32, 0x1001A},
+            {124, Kind::I32, 0x1001B},
+            {128, Kind::I32, 0x1001C},
+            {132, Kind::I32, 0x1001D},
+            {136, Kind::Ext, 30.5L},
+            {146, Kind::Ext, 31.5L},
+            {156, Kind::Ext, 32.5L},
+            {166, Kind::Ext, 34.5L},
+            {176, Kind::Ext, 35.5L},
+            {186, Kind::Ext, 36.5L},
+            {196, Kind::I16, 0x125},
+            {198, Kind::I16, 0x126},
+            {200, Kind::I16, 0x127},
+            {202, Kind::I16, 0x128},
+            {204, Kind::I16, 0x129},
+            {250, Kind::Str, 0, "log \x81 42.txt"},
+            {2222, Kind::I16, 0x12B},
+            {2224, Kind::Ext, 44.5L},
+            {2234, Kind::Ext, 45.5L},
+            {2244, Kind::Ext, 46.5L},
+            {2254, Kind::Ext, 47.5L}};
   } else {
-    return {{0, Kind::I16, 0x101},    {2, Kind::I16, 0x102},    {4, Kind::Ext, 3.5L},
-            {15, Kind::Bool, 13},     {16, Kind::Bool, 14},     {17, Kind::Bool, 15},
-            {18, Kind::Bool, 16},     {19, Kind::Bool, 17},     {22, Kind::Bool, 19},
-            {23, Kind::Bool, 24},     {24, Kind::Bool, 22},     {25, Kind::Bool, 21},
-            {26, Kind::Bool, 25},     {27, Kind::Bool, 23},     {28, Kind::Bool, 20},
-            {30, Kind::I32, 0x1001A}, {34, Kind::I32, 0x1001B}, {38, Kind::I32, 0x1001C},
-            {42, Kind::I32, 0x1001D}, {46, Kind::Ext, 30.5L},   {56, Kind::Ext, 31.5L},
-            {66, Kind::Ext, 33.5L},   {96, Kind::Ext, 34.5L},   {106, Kind::Ext, 35.5L},
-            {116, Kind::Ext, 36.5L},  {126, Kind::I16, 0x125},  {128, Kind::I16, 0x126},
-            {130, Kind::I16, 0x127},  {132, Kind::I16, 0x128},  {134, Kind::I16, 0x129},
+    return {{0, Kind::I16, 0x101},
+            {2, Kind::I16, 0x102},
+            {4, Kind::Ext, 3.5L},
+            {15, Kind::Bool, 13},
+            {16, Kind::Bool, 14},
+            {17, Kind::Bool, 15},
+            {18, Kind::Bool, 16},
+            {19, Kind::Bool, 17},
+            {22, Kind::Bool, 19},
+            {23, Kind::Bool, 24},
+            {24, Kind::Bool, 22},
+            {25, Kind::Bool, 21},
+            {26, Kind::Bool, 25},
+            {27, Kind::Bool, 23},
+            {28, Kind::Bool, 20},
+            {30, Kind::I32, 0x1001A},
+            {34, Kind::I32, 0x1001B},
+            {38, Kind::I32, 0x1001C},
+            {42, Kind::I32, 0x1001D},
+            {46, Kind::Ext, 30.5L},
+            {56, Kind::Ext, 31.5L},
+            {66, Kind::Ext, 33.5L},
+            {96, Kind::Ext, 34.5L},
+            {106, Kind::Ext, 35.5L},
+            {116, Kind::Ext, 36.5L},
+            {126, Kind::I16, 0x125},
+            {128, Kind::I16, 0x126},
+            {130, Kind::I16, 0x127},
+            {132, Kind::I16, 0x128},
+            {134, Kind::I16, 0x129},
             {180, Kind::Str, 0, "log \x81 42.txt"},
-            {2152, Kind::I16, 0x12B}, {2154, Kind::Ext, 44.5L}, {2164, Kind::Ext, 45.5L},
-            {2174, Kind::Ext, 46.5L}, {2184, Kind::Ext, 47.5L}};
+            {2152, Kind::I16, 0x12B},
+            {2154, Kind::Ext, 44.5L},
+            {2164, Kind::Ext, 45.5L},
+            {2174, Kind::Ext, 46.5L},
+            {2184, Kind::Ext, 47.5L}};
   }
 }
 

@@ -35,7 +35,8 @@ inline void place(Bytes& b, const Slot& s) {
     case Kind::Ext: rtl::put_extended(p, s.value); break;
     case Kind::Str:
       p[0] = static_cast<std::uint8_t>(s.text.size());
-      for (std::size_t i = 0; i < s.text.size(); ++i) p[1 + i] = static_cast<std::uint8_t>(s.text[i]);
+      for (std::size_t i = 0; i < s.text.size(); ++i)
+        p[1 + i] = static_cast<std::uint8_t>(s.text[i]);
       break;
   }
 }
