@@ -54,13 +54,15 @@ struct Ending {
   std::string line;
 };
 
+Ending display_lost(const char* cause) { return {1, std::string("Display lost: ") + cause}; }
+
 // Whatever ended the main loop; a quit request is a normal end.
 std::optional<Ending> run_main_loop(State& st) {
   try {
     while (!st.OPTIONS.QUIT) PASS(st);
   } catch (const kit::QuitRequest&) {
   } catch (const kit::DisplayLost& e) {
-    return Ending{1, std::string("Display lost: ") + e.cause};
+    return display_lost(e.cause);
   } catch (const rtl::IoError& e) {
     return Ending{e.code(), e.report()};
   } catch (const std::bad_alloc&) {
@@ -166,12 +168,10 @@ int run_program(State& st, void (*startup)(State&)) {
         }
         keep_log_on_disk(st);
         // Nothing of the window system can be used any more; the backend ends the process.
-        st.kit.set_connection_lost([&st](const char* cause) {
-          report_ending(Ending{1, std::string("Display lost: ") + cause}, save_at_exit(st));
-        });
+        st.kit.set_connection_lost(
+            [&st](const char* cause) { report_ending(display_lost(cause), save_at_exit(st)); });
         const std::optional<Ending> cause = run_main_loop(st);
         const std::optional<Ending> save_failure = save_at_exit(st);
-        st.kit.set_poll_hook(nullptr);
         st.kit.CLOSEGRAPHIX();
         return report_ending(cause, save_failure);
       },
