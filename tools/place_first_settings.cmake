@@ -1,6 +1,4 @@
-# Copies the first settings files from FIRST into RUN, each only where RUN has none yet.
-foreach(name velmora.in3 velmora.ini)
-  if(NOT EXISTS ${RUN}/${name})
-    file(COPY ${FIRST}/${name} DESTINATION ${RUN})
-  endif()
-endforeach()
+# Copies the first settings file NAME from FIRST into RUN, only where RUN has none yet.
+if(NOT EXISTS ${RUN}/${NAME})
+  file(COPY ${FIRST}/${NAME} DESTINATION ${RUN})
+endif()
