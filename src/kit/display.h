@@ -21,8 +21,9 @@ class Display {
   virtual ~Display() = default;
   virtual bool init() = 0;  // false when no window system can be used
   virtual bool set_mode(int width, int height) = 0;
-  // Shows the framebuffer (8-bit palette indices, width x height) with the kit's pointer.
-  virtual void present(std::span<const std::uint8_t> pixels, int width, int height,
+  // Shows the framebuffer (8-bit palette indices, width x height) with the kit's pointer; false
+  // when the picture did not reach the window, so the kit sends it again.
+  virtual bool present(std::span<const std::uint8_t> pixels, int width, int height,
                        bool pointer_visible, int pointer_x, int pointer_y) = 0;
   // Takes the events that are waiting, without blocking; false when there were none.
   virtual bool poll(Event& e) = 0;

@@ -30,14 +30,19 @@ class HeadlessDisplay : public Display {
   bool script_empty() const { return script_.empty(); }
   std::size_t events_left() const { return script_.size(); }
 
-  bool fail_init = false;  // makes init() report that no display can be used
-  int presents = 0;        // how often the kit presented
+  bool fail_init = false;     // makes init() report that no display can be used
+  bool fail_present = false;  // makes present() report that the picture was not shown
+  int presents = 0;           // how often a picture was shown
   bool closed = false;
 
   // --- Display
   bool init() override { return !fail_init; }
   bool set_mode(int, int) override { return true; }
-  void present(std::span<const std::uint8_t>, int, int, bool, int, int) override { ++presents; }
+  bool present(std::span<const std::uint8_t>, int, int, bool, int, int) override {
+    if (fail_present) return false;
+    ++presents;
+    return true;
+  }
   bool poll(Event& e) override;
   Event wait() override;
   bool wait_for(Event& e, int timeout_ms) override;

@@ -110,11 +110,18 @@ void Kit::present(bool force) {
   // the picture never takes more than about a tenth of a running simulation's time.
   const std::int64_t interval = std::max(kPresentIntervalNs, 9 * present_cost_ns_);
   if (!force && now - last_present_ns_ < interval) return;
+  // A frame found unchanged counts as shown: comparing it again on every call would cost about
+  // what sending it does.
+  last_present_ns_ = now;
   // A stopped run redraws the same panel a hundred times a second; showing it again would cost
-  // a window system that renders in software a good part of a core.
-  const Shown shown{pointer_visible_, mouse_x_, mouse_y_};
+  // a window system that renders in software a good part of a core. A hidden pointer is not in
+  // the picture, so where it is changes nothing.
+  const Shown shown = pointer_visible_ ? Shown{true, mouse_x_, mouse_y_} : Shown{};
   if (shown == shown_state_ && fb_ == shown_frame_) return;
-  display_.present(fb_, width_, height_, pointer_visible_, mouse_x_, mouse_y_);
+  if (!display_.present(fb_, width_, height_, pointer_visible_, mouse_x_, mouse_y_)) {
+    shown_frame_.clear();  // what the window shows is not known: the next present sends it
+    return;
+  }
   shown_state_ = shown;
   shown_frame_ = fb_;
   last_present_ns_ = monotonic_ns();

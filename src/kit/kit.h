@@ -135,7 +135,8 @@ class Kit {
   std::int64_t last_present_ns_ = 0;     // monotonic ns
   std::int64_t present_cost_ns_ = 0;     // ns, what the last present took
   std::int64_t last_quit_check_ns_ = 0;  // monotonic ns
-  // What the window shows, so that an unchanged picture is not sent again.
+  // What the window shows (no frame when that is not known), so that an unchanged picture is
+  // not sent again.
   struct Shown {
     bool pointer_visible;
     int x, y;

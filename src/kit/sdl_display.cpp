@@ -170,12 +170,12 @@ class SdlDisplay final : public Display {
     return true;
   }
 
-  void present(std::span<const std::uint8_t> pixels, int width, int height, bool pointer_visible,
+  bool present(std::span<const std::uint8_t> pixels, int width, int height, bool pointer_visible,
                int pointer_x, int pointer_y) override {
-    if (texture_ == nullptr || width != width_ || height != height_ || lost_) return;
+    if (texture_ == nullptr || width != width_ || height != height_ || lost_) return false;
     void* raw = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &raw, &pitch) != 0) return;
+    if (SDL_LockTexture(texture_, nullptr, &raw, &pitch) != 0) return false;
     for (int y = 0; y < height; ++y) {
       auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(raw) + y * pitch);
       const std::uint8_t* src = pixels.data() + static_cast<std::size_t>(y) * width;
@@ -183,7 +183,7 @@ class SdlDisplay final : public Display {
     }
     if (pointer_visible) draw_pointer(raw, pitch, width, height, pointer_x, pointer_y);
     SDL_UnlockTexture(texture_);
-    show();
+    return show();
   }
 
   bool poll(Event& e) override {
@@ -262,11 +262,13 @@ class SdlDisplay final : public Display {
     buttons_ = 0;
   }
 
-  void show() {
+  // False when the texture could not be drawn into the window.
+  bool show() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    const bool copied = SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) == 0;
     SDL_RenderPresent(renderer_);
+    return copied;
   }
 
   bool pop(Event& e) {

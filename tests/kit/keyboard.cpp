@@ -2,9 +2,11 @@
 // lost windows, the idle wait, the poll hook and dropped keys.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kit_screen.h"
@@ -53,16 +55,60 @@ TEST_F(KitScreen, KeyPressedPresentsAtMostAboutSixtyTimesASecond) {
 TEST_F(KitScreen, AnUnchangedPictureIsNotSentAgain) {
   kit.BAR(0, 0, 3, 3, 12);
   kit.present(true);
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    bool sent;
+  };
+  const Change changes[] = {
+      {"drawn again, the same", [&] { kit.BAR(0, 0, 3, 3, 12); }, false},
+      {"a pixel changed", [&] { kit.PUTPIXEL(5, 5, 1); }, true},
+      {"the hidden pointer moved", [&] { kit.SETMOUSEPOSITION(100, 100); }, false},
+      {"the pointer shown", [&] { kit.MOUSEON(); }, true},
+      {"the shown pointer moved", [&] { kit.SETMOUSEPOSITION(200, 100); }, true},
+      {"the pointer hidden", [&] { kit.MOUSEOFF(); }, true},
+  };
+  for (const Change& c : changes) {
+    const int before = display.presents;
+    c.make();
+    kit.present(true);
+    EXPECT_EQ(display.presents, before + (c.sent ? 1 : 0)) << c.what;
+  }
+}
+
+TEST_F(KitScreen, AnUnchangedFrameAdvancesThePresentCadenceAsAShownOneDoes) {
+  using namespace std::chrono_literals;
   const int shown = display.presents;
-  kit.BAR(0, 0, 3, 3, 12);  // drawn again, the same
-  kit.present(true);
-  EXPECT_EQ(display.presents, shown);
+  std::this_thread::sleep_for(50ms);  // well past a frame's interval
+  kit.present();                      // due, and found unchanged
   kit.PUTPIXEL(5, 5, 1);
-  kit.present(true);
+  kit.present();
+  EXPECT_EQ(display.presents, shown) << "a frame's interval has not passed since the skip";
+  std::this_thread::sleep_for(50ms);
+  kit.present();
   EXPECT_EQ(display.presents, shown + 1);
-  kit.MOUSEON();  // the pointer is part of the picture
+}
+
+TEST_F(KitScreen, APictureTheWindowFailedToShowIsSentAgain) {
+  kit.PUTPIXEL(5, 5, 1);
+  display.fail_present = true;
   kit.present(true);
-  EXPECT_EQ(display.presents, shown + 2);
+  display.fail_present = false;
+  const int before = display.presents;
+  kit.present(true);
+  EXPECT_EQ(display.presents, before + 1);
+  EXPECT_EQ(display.frame, kit.framebuffer());
+}
+
+TEST_F(KitScreen, SettingTheSameModeAgainPresentsTheClearedScreen) {
+  kit.BAR(0, 0, 3, 3, 12);
+  kit.present(true);
+  for (const char* shown_before : {"a drawing", "the cleared screen itself"}) {
+    const int before = display.presents;
+    ASSERT_TRUE(kit.SETMODEGRAPHIX(800, 600, 256));
+    EXPECT_EQ(display.presents, before + 1) << shown_before;
+    EXPECT_EQ(display.frame, std::vector<std::uint8_t>(800 * 600, 0)) << shown_before;
+  }
 }
 
 TEST_F(KitScreen, ClosingTheWindowIsAQuitRequestFromWhicheverCallSeesIt) {

@@ -12,18 +12,19 @@
 namespace kit_test {
 
 struct RecordingDisplay : kit::HeadlessDisplay {
-  std::vector<std::uint8_t> frame;  // the last presented framebuffer
+  std::vector<std::uint8_t> frame;  // the last framebuffer shown
   bool pointer_visible = false;
   int pointer_x = -1, pointer_y = -1;  // pixels, as last presented
   int warp_x = -1, warp_y = -1;        // pixels, the last warp
 
-  void present(std::span<const std::uint8_t> pixels, int w, int h, bool visible, int x,
+  bool present(std::span<const std::uint8_t> pixels, int w, int h, bool visible, int x,
                int y) override {
-    kit::HeadlessDisplay::present(pixels, w, h, visible, x, y);
+    if (!kit::HeadlessDisplay::present(pixels, w, h, visible, x, y)) return false;
     frame.assign(pixels.begin(), pixels.end());
     pointer_visible = visible;
     pointer_x = x;
     pointer_y = y;
+    return true;
   }
   void warp_pointer(int x, int y) override {
     warp_x = x;
