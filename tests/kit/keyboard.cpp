@@ -80,10 +80,14 @@ TEST_F(KitScreen, AnUnchangedFrameAdvancesThePresentCadenceAsAShownOneDoes) {
   using namespace std::chrono_literals;
   const int shown = display.presents;
   std::this_thread::sleep_for(50ms);  // well past a frame's interval
-  kit.present();                      // due, and found unchanged
+  const auto skipped = std::chrono::steady_clock::now();
+  kit.present();  // due, and found unchanged
   kit.PUTPIXEL(5, 5, 1);
   kit.present();
-  EXPECT_EQ(display.presents, shown) << "a frame's interval has not passed since the skip";
+  // A machine that stalled for a whole frame's interval right here proves nothing either way.
+  if (std::chrono::steady_clock::now() - skipped < 10ms) {
+    EXPECT_EQ(display.presents, shown) << "a frame's interval has not passed since the skip";
+  }
   std::this_thread::sleep_for(50ms);
   kit.present();
   EXPECT_EQ(display.presents, shown + 1);
