@@ -7,6 +7,9 @@
 
 namespace kit {
 
+// The cause the last words of a broken connection are given.
+inline constexpr const char* kConnectionLost = "the connection to the display was lost";
+
 // One input event, already in the old runtime's terms.
 struct Event {
   // Close: the user asked the window to close. Lost: the window or the display went away.
@@ -35,10 +38,11 @@ class Display {
   // True, with the event, when a Close or Lost is waiting anywhere among the events not yet
   // taken; takes nothing, so the order of what is waiting is kept.
   virtual bool end_pending(Event& e) = 0;
-  // Called when the connection to the display breaks. The process cannot go on after it: this
-  // is its last chance to save, and the backend ends the process with exit code 1 when it
-  // returns.
-  virtual void on_connection_lost(std::function<void(const char* cause)> last_words) = 0;
+  // Called when the connection to the display breaks, from inside whichever call to the window
+  // system found it broken. The process cannot go on after it: this is its last chance to save,
+  // and the backend ends the process with the exit code the words give back. The words must not
+  // throw, for nothing may unwind through the window system's error handler.
+  virtual void on_connection_lost(std::function<int(const char* cause)> last_words) = 0;
   // Moves the system pointer (the kit has clamped and placed it).
   virtual void warp_pointer(int x, int y) = 0;
   virtual void close() = 0;  // back to "text mode"

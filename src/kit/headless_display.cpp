@@ -1,6 +1,8 @@
-// The scripted display of the tests: queueing events, handing them out in order, and throwing
-// when a wait finds the script empty.
+// The scripted display of the tests: queueing events, handing them out in order, throwing when a
+// wait finds the script empty, and ending the run where a broken connection would end the process.
 #include "kit/headless_display.h"
+
+#include <utility>
 
 #include "rtl/keys.h"
 
@@ -47,18 +49,22 @@ HeadlessDisplay& HeadlessDisplay::lose_window() {
   return *this;
 }
 
+HeadlessDisplay& HeadlessDisplay::lose_connection() {
+  loss_after_ = taken_ + script_.size();
+  return *this;
+}
+
 bool HeadlessDisplay::poll(Event& e) {
+  check_connection();
   if (script_.empty()) return false;
-  e = script_.front();
-  script_.pop_front();
+  e = take();
   return true;
 }
 
 Event HeadlessDisplay::wait() {
+  check_connection();
   if (script_.empty()) throw ScriptExhausted();
-  Event e = script_.front();
-  script_.pop_front();
-  return e;
+  return take();
 }
 
 bool HeadlessDisplay::wait_for(Event& e, int) {
@@ -67,6 +73,7 @@ bool HeadlessDisplay::wait_for(Event& e, int) {
 }
 
 bool HeadlessDisplay::end_pending(Event& e) {
+  check_connection();
   for (const Event& s : script_) {
     if (s.type == Event::Type::Close || s.type == Event::Type::Lost) {
       e = s;
@@ -74,6 +81,30 @@ bool HeadlessDisplay::end_pending(Event& e) {
     }
   }
   return false;
+}
+
+void HeadlessDisplay::close() {
+  closed = true;
+  if (lose_connection_in_close) break_connection();
+}
+
+void HeadlessDisplay::check_connection() {
+  if (loss_after_ == taken_) break_connection();
+}
+
+// The process ends once: nothing of its words or its losses is left to run again.
+void HeadlessDisplay::break_connection() {
+  loss_after_.reset();
+  lose_connection_in_close = false;
+  const std::function<int(const char*)> words = std::exchange(last_words_, nullptr);
+  throw ProcessEnd{words ? words(kConnectionLost) : 1};
+}
+
+Event HeadlessDisplay::take() {
+  const Event e = script_.front();
+  script_.pop_front();
+  ++taken_;
+  return e;
 }
 
 }  // namespace kit

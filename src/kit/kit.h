@@ -91,8 +91,9 @@ class Kit {
   // Called after every poll of the window system with `waiting` false, and with `waiting` true
   // before the kit blocks in a wait of unknown length.
   void set_poll_hook(std::function<void(bool waiting)> hook) { poll_hook_ = std::move(hook); }
-  // What to do when the display's connection breaks, before the process ends (exit code 1).
-  void set_connection_lost(std::function<void(const char* cause)> last_words) {
+  // What to do when the display's connection breaks, before the process ends with the code the
+  // words give back (Display::on_connection_lost).
+  void set_connection_lost(std::function<int(const char* cause)> last_words) {
     display_.on_connection_lost(std::move(last_words));
   }
 

@@ -228,7 +228,7 @@ class SdlDisplay final : public Display {
     return false;
   }
 
-  void on_connection_lost(std::function<void(const char*)> last_words) override {
+  void on_connection_lost(std::function<int(const char*)> last_words) override {
     set_connection_lost_words(std::move(last_words));
   }
 

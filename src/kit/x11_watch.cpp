@@ -9,11 +9,13 @@
 #include <atomic>
 #include <cstdio>
 
+#include "kit/display.h"
+
 namespace kit {
 namespace {
 
 std::atomic<bool> gone{false};
-std::function<void(const char*)> lost_words;
+std::function<int(const char*)> lost_words;
 
 // An error about a window or drawable that no longer exists means another client destroyed
 // ours; any other error is not worth ending the program for.
@@ -22,12 +24,13 @@ int on_x_error(::Display*, XErrorEvent* e) {
   return 0;
 }
 
-// Xlib ends the process when this returns: the program saves what it can first.
-int on_x_connection_lost(::Display*) {
-  if (lost_words) lost_words("the connection to the display was lost");
+// Xlib would end the process when this returns: the program saves what it can first, and the
+// process ends here with the code the program chose.
+int on_x_connection_lost(::Display*) noexcept {
+  const int code = lost_words ? lost_words(kConnectionLost) : 1;
   std::fflush(stdout);
   std::fflush(stderr);
-  ::_exit(1);
+  ::_exit(code);
 }
 
 }  // namespace
@@ -39,7 +42,7 @@ void watch_x_display() {
 
 bool window_gone() { return gone.exchange(false); }
 
-void set_connection_lost_words(std::function<void(const char*)> last_words) {
+void set_connection_lost_words(std::function<int(const char*)> last_words) {
   lost_words = std::move(last_words);
 }
 

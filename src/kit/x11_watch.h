@@ -16,8 +16,9 @@ namespace kit {
 void watch_x_display();
 // True once, after an X error said that a window or drawable no longer exists.
 bool window_gone();
-// What runs when the connection to the display breaks; then the process ends with code 1.
-void set_connection_lost_words(std::function<void(const char* cause)> last_words);
+// What runs when the connection to the display breaks; then the process ends with the code the
+// words give back (1 when there are none).
+void set_connection_lost_words(std::function<int(const char* cause)> last_words);
 // The X11 id of the window, or 0 when the window system is not X11.
 unsigned long x_window_of(SDL_Window* window);
 // True when the event is the window system's notice that the X11 window `id` was destroyed.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <new>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ constexpr std::int32_t kQuitCheckMask = 1023;      // arctangents between two lo
 constexpr int kIdleWaitMs = 10;                    // a stopped pass waits at most this long
 constexpr std::int64_t kLogAgeNs = 1'000'000'000;  // log lines reach the disk within this
 constexpr int kOutOfMemory = 203;                  // the old runtime's number for a full heap
+constexpr const char* kOutOfMemoryLine = "Runtime error 203: out of memory";
 
 // A stopped run is paced by SHOWCYCLE arctangents counted with the panel counter, which is
 // left at SHOWCYCLE (at 1 when that is below 1) so the first running pass draws the panel.
@@ -56,20 +58,46 @@ struct Ending {
 
 Ending display_lost(const char* cause) { return {1, std::string("Display lost: ") + cause}; }
 
+// Inside a catch: the ending that the exception being handled gives. An exception of a type
+// these rules do not know goes on.
+Ending ending_of_exception() {
+  try {
+    throw;
+  } catch (const kit::DisplayLost& e) {
+    return display_lost(e.cause);
+  } catch (const rtl::IoError& e) {
+    return {e.code(), e.report()};
+  } catch (const std::bad_alloc&) {
+    return {kOutOfMemory, kOutOfMemoryLine};
+  } catch (const std::exception& e) {
+    return {1, std::string("Internal error: ") + e.what()};
+  }
+}
+
+// Reports the exception being handled where nothing may unwind any more. When even its line
+// finds no memory, the out-of-memory line is written as it stands.
+int report_escaped() noexcept {
+  std::fflush(stdout);
+  try {
+    const Ending e = ending_of_exception();
+    rtl::report_line(e.line);
+    return e.code;
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "%s\n", kOutOfMemoryLine);
+    return kOutOfMemory;
+  } catch (...) {
+    std::fputs("Internal error: an exception of unknown type\n", stderr);
+    return 1;
+  }
+}
+
 // Whatever ended the main loop; a quit request is a normal end.
 std::optional<Ending> run_main_loop(State& st) {
   try {
     while (!st.OPTIONS.QUIT) PASS(st);
   } catch (const kit::QuitRequest&) {
-  } catch (const kit::DisplayLost& e) {
-    return display_lost(e.cause);
-  } catch (const rtl::IoError& e) {
-    return Ending{e.code(), e.report()};
-  } catch (const std::bad_alloc&) {
-    return Ending{kOutOfMemory,
-                  "Runtime error " + std::to_string(kOutOfMemory) + ": out of memory"};
-  } catch (const std::exception& e) {
-    return Ending{1, std::string("Internal error: ") + e.what()};
+  } catch (...) {
+    return ending_of_exception();
   }
   return std::nullopt;
 }
@@ -82,18 +110,45 @@ std::optional<Ending> save_at_exit(State& st) {
   st.OPTIONS.QUIT = 1;
   try {
     EXITSAVES(st);
-  } catch (const rtl::IoError& e) {
-    return Ending{e.code(), e.report()};
+  } catch (...) {
+    return ending_of_exception();
   }
   return std::nullopt;
 }
 
-// Both lines, cause first; the cause's code wins.
-int report_ending(const std::optional<Ending>& cause, const std::optional<Ending>& save_failure) {
-  if (cause) rtl::report_line(cause->line);
-  if (save_failure) rtl::report_line(save_failure->line);
-  return cause ? cause->code : save_failure ? save_failure->code : 0;
-}
+// The program's end as far as it has come. A broken display connection ends the process from
+// inside whichever call to the window system found it; the last words finish the end from
+// where it stands, so an end whose saves have begun keeps its files, its line and its code.
+struct ProgramEnd {
+  std::optional<Ending> cause;  // what ended the main loop, unless it was a quit
+  bool saving = false;          // the exit saves have begun
+  std::optional<Ending> save_failure;
+
+  void save(State& st) {
+    saving = true;
+    save_failure = save_at_exit(st);
+  }
+
+  // Both lines, cause first; the cause's code wins.
+  int report() const {
+    if (cause) rtl::report_line(cause->line);
+    if (save_failure) rtl::report_line(save_failure->line);
+    return cause ? cause->code : save_failure ? save_failure->code : 0;
+  }
+
+  // Runs inside the window system's error handler, which nothing may unwind through.
+  int last_words(State& st, const char* lost) noexcept {
+    try {
+      if (!saving) {
+        cause = display_lost(lost);
+        save(st);
+      }
+      return report();
+    } catch (...) {
+      return report_escaped();
+    }
+  }
+};
 
 }  // namespace
 
@@ -167,13 +222,14 @@ int run_program(State& st, void (*startup)(State&)) {
           return 1;
         }
         keep_log_on_disk(st);
-        // Nothing of the window system can be used any more; the backend ends the process.
+        ProgramEnd end;
         st.kit.set_connection_lost(
-            [&st](const char* cause) { report_ending(display_lost(cause), save_at_exit(st)); });
-        const std::optional<Ending> cause = run_main_loop(st);
-        const std::optional<Ending> save_failure = save_at_exit(st);
+            [&st, &end](const char* cause) { return end.last_words(st, cause); });
+        end.cause = run_main_loop(st);
+        end.save(st);
         st.kit.CLOSEGRAPHIX();
-        return report_ending(cause, save_failure);
+        st.kit.set_connection_lost(nullptr);  // the words hold `end`; nothing is left to break
+        return end.report();
       },
       [&st] { st.kit.CLOSEGRAPHIX(); });
 }

@@ -24,7 +24,9 @@ void keep_log_on_disk(State& st);
 
 // Runs `startup`, the main loop until QUIT and the exit saves; returns the exit code: 0 after a
 // normal end, the I/O error's number, or 1 when graphics could not be set up or were lost. Any
-// end of the main loop, a failure included, runs the exit saves first.
+// end of the main loop, a failure included, runs the exit saves first. A display connection
+// that breaks ends the process where it breaks: before the exit saves, after running them with
+// code 1; once they have begun, with the code and line of the end already under way.
 int run_program(State& st, void (*startup)(State&));
 
 }  // namespace sim::SIM_NS

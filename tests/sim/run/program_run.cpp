@@ -1,9 +1,13 @@
 // The run from start-up to exit code: the exit saves and every way a program can end.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "sim/program_interface.h"
 #include "sim/run/main_loop.h"
@@ -18,6 +22,32 @@ namespace {
 constexpr std::uintmax_t kBodyBytes = DIM == 3 ? 436 : 386;
 constexpr std::uintmax_t kPointBytes = DIM == 3 ? 30 : 20;
 constexpr std::uintmax_t kSettingsBytes = DIM == 3 ? 2264 : 2194;
+
+// The files renamed into the working folder from the watch's start on, by name, as the kernel
+// reports them: a save renames its file into place once.
+class Renames {
+ public:
+  Renames() : fd_(inotify_init1(IN_NONBLOCK)) { inotify_add_watch(fd_, ".", IN_MOVED_TO); }
+  ~Renames() { ::close(fd_); }
+  Renames(const Renames&) = delete;
+  Renames& operator=(const Renames&) = delete;
+
+  std::map<std::string, int> counts() const {
+    std::map<std::string, int> n;
+    alignas(inotify_event) char buf[4096];
+    for (ssize_t len; (len = ::read(fd_, buf, sizeof buf)) > 0;) {
+      for (const char* p = buf; p < buf + len;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(p);
+        ++n[e->name];
+        p += sizeof(inotify_event) + e->len;
+      }
+    }
+    return n;
+  }
+
+ private:
+  int fd_;
+};
 
 // The program's own start-up, in a folder that holds the fonts as a run folder does.
 struct ProgramRun : ::testing::Test {
@@ -35,6 +65,19 @@ struct ProgramRun : ::testing::Test {
     save_settings(maker.st, settings_file_name());
   }
   std::uintmax_t size(const char* name) { return fs::exists(name) ? fs::file_size(name) : 0; }
+  // The exit code of a run that the display's broken connection ended.
+  int ended_run(testing_support::SimWorld& run) {
+    try {
+      run_program(run.st, startup);
+    } catch (const kit::ProcessEnd& e) {
+      return e.code;
+    }
+    ADD_FAILURE() << "the run ended without its connection breaking";
+    return -1;
+  }
+  static std::map<std::string, int> each_exit_file_once() {
+    return {{scenario_file_name(), 1}, {cache_file_name(), 1}, {settings_file_name(), 1}};
+  }
   void expect_exit_files(std::int16_t numobj) {
     EXPECT_EQ(size(scenario_file_name()), numobj * kBodyBytes);
     EXPECT_EQ(size(cache_file_name()), std::uintmax_t(cache_size(numobj)) * kPointBytes);
@@ -87,17 +130,43 @@ TEST_F(ProgramRun, ALostWindowSavesAsAQuitDoesThenEndsWithCodeOneAndOneLine) {
   EXPECT_TRUE(reader.st.OPTIONS.QUIT);
 }
 
-TEST_F(ProgramRun, ALostDisplayConnectionGetsItsSavesAndItsLine) {
+TEST_F(ProgramRun, ALostDisplayConnectionDuringARunSavesOnceAndEndsWithCodeOneAndItsLine) {
   write_settings();
-  w.display.click(300, 520);  // "Beenden"
-  ASSERT_EQ(run_program(w.st, startup), 0);
-  for (const char* f : {scenario_file_name(), cache_file_name(), settings_file_name()})
-    fs::remove(f);
+  w.display.click(300, 100).key('s').lose_connection();  // start, set going, then the loss
+  const Renames renames;
   testing::internal::CaptureStderr();
-  w.display.lose_connection();  // what the backend calls before the process ends
+  EXPECT_EQ(ended_run(w), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Display lost: the connection to the display was lost\n");
+  EXPECT_EQ(renames.counts(), each_exit_file_once());
   expect_exit_files(w.st.OPTIONS.NUMOBJ);
+}
+
+TEST_F(ProgramRun, AConnectionLostWhileTheWindowClosesLeavesTheEndAsItWas) {
+  struct Case {
+    const char* end;
+    std::function<void(kit::HeadlessDisplay&)> script;
+    int code;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"Beenden", [](kit::HeadlessDisplay& d) { d.click(300, 520); }, 0, ""},
+      {"window closed", [](kit::HeadlessDisplay& d) { d.close_window(); }, 0, ""},
+      {"window lost", [](kit::HeadlessDisplay& d) { d.click(300, 100).lose_window(); }, 1,
+       "Display lost: the window was destroyed by another program\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.end);
+    testing_support::SimWorld run;
+    write_settings();
+    c.script(run.display);
+    run.display.lose_connection_in_close = true;
+    const Renames renames;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ended_run(run), c.code);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err);
+    EXPECT_EQ(renames.counts(), each_exit_file_once());
+  }
 }
 
 TEST_F(ProgramRun, AnyFailureInTheRunStillSavesAndReportsOneLine) {
