@@ -150,6 +150,7 @@ class SdlDisplay final : public Display {
       SDL_ShowCursor(SDL_DISABLE);
       SDL_StartTextInput();
       x_window_ = x_window_of(window_);
+      watch_x_window(x_window_);
     } else {
       // The menu sets its mode at every showing: a window the user has moved stays where it
       // is unless its size really changes.
@@ -252,6 +253,7 @@ class SdlDisplay final : public Display {
   void close_window() {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    watch_x_window(0);  // the errors its own destruction causes report no loss
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     texture_ = nullptr;
     renderer_ = nullptr;

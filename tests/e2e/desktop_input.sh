@@ -6,7 +6,9 @@
 #     program at once with its exit files saved;
 #  2. vlm3d: the window stays where it was moved through menus and runs of the same size, and a
 #     new resolution centres it; log lines reach the disk within about a second, and a SIGKILL
-#     leaves only whole lines but possibly the last.
+#     leaves only whole lines but possibly the last;
+#  3. each program: a drag whose source window is already gone leaves it running, and
+#     "Beenden" then ends it with 0 and its exit files.
 # Usage: desktop_input.sh <build folder> <source folder>
 program=vlm3d settings=velmora.in3
 source "$(dirname "$0")/xsession.bash"
@@ -112,10 +114,10 @@ session() {
   echo "$program session ok"
 }
 
-session vlm3d velmora.in3 196 124 114 10 \
-  velmora.sc3=$((10 * 436)) velmora.cc3=$((100000 * 30)) velmora.in3=2264
-session vlm2d velmora.ini 126 34 25 45 \
-  velmora.scn=$((3 * 386)) velmora.cch=$((99999 * 20)) velmora.ini=2194
+vlm3d_files=(velmora.sc3=$((10 * 436)) velmora.cc3=$((100000 * 30)) velmora.in3=2264)
+vlm2d_files=(velmora.scn=$((3 * 386)) velmora.cch=$((99999 * 20)) velmora.ini=2194)
+session vlm3d velmora.in3 196 124 114 10 "${vlm3d_files[@]}"
+session vlm2d velmora.ini 126 34 25 45 "${vlm2d_files[@]}"
 
 # --- 2: vlm3d's window place, and its log on disk while it runs and after a SIGKILL
 program=vlm3d settings=velmora.in3
@@ -159,3 +161,24 @@ wait "$app_pid" 2>/dev/null || true
 app_pid=""
 log_check killed || fail "log after SIGKILL"
 echo "vlm3d window and log ok"
+
+# --- 3: a drag from a window that is gone; the program, its settings and its exit files
+drag_from_gone() {
+  program=$1 settings=$2
+  shift 2
+  local dir
+  dir=$(fresh "drag-$program")
+  start "$dir"
+  "$build/drag_from_gone" "$wid"
+  sleep 1
+  alive || fail "$program: ended by a drag from a window that is gone: $(cat "$dir/stderr.txt")"
+  click 300 520          # "Beenden"
+  finish
+  [[ "$rc" == 0 && ! -s "$dir/stderr.txt" ]] ||
+    fail "$program: exit code $rc after the drag and Beenden: $(cat "$dir/stderr.txt")"
+  check_sizes "$dir" "$@"
+  echo "$program drag from a window that is gone ok"
+}
+
+drag_from_gone vlm3d velmora.in3 "${vlm3d_files[@]}"
+drag_from_gone vlm2d velmora.ini "${vlm2d_files[@]}"
