@@ -4,9 +4,10 @@
 #     next value field nor the run; Alt, Ctrl or Super with S start nothing, a plain S does; a
 #     paused run idles; a window close during an idle delay of 2^31 - 1 arctangents ends the
 #     program at once with its exit files saved;
-#  2. vlm3d: the window stays where it was moved through menus and runs of the same size, and a
-#     new resolution centres it; log lines reach the disk within about a second, and a SIGKILL
-#     leaves only whole lines but possibly the last;
+#  2. vlm3d: the window stays where it was moved through menus and runs of the same size, and
+#     keeps its centre through changes of size as far as the desktop's edges allow; log lines
+#     reach the disk within about a second, and a SIGKILL leaves only whole lines but possibly
+#     the last;
 #  3. each program: a drag whose source window is already gone leaves it running, and
 #     "Beenden" then ends it with 0 and its exit files.
 # Usage: desktop_input.sh <build folder> <source folder>
@@ -152,8 +153,21 @@ click 300 230            # "1024x768"
 click 300 430            # "zurück"
 click 300 390            # "zurück"
 expect_place "$moved" "choosing 1024x768"
+# A change of size keeps the window's centre, moved only as far as the desktop's edges ask.
 click 300 150            # "Simulation fortsetzen" at 1024x768, stopped
-expect_place "$(((1920 - 1024) / 2)) $(((1200 - 768) / 2)) 1024 768" "the switch to 1024x768"
+expect_place "0 0 1024 768" "the switch to 1024x768 near the top left corner"
+key Escape
+expect_place "112 84 800 600" "Esc to the menu"
+xdotool windowmove "$wid" 300 200
+sleep 0.3
+click 300 150            # "Simulation fortsetzen"
+expect_place "188 116 1024 768" "the switch to 1024x768"
+key Escape
+expect_place "300 200 800 600" "Esc to the menu"
+xdotool windowmove "$wid" 1500 900
+sleep 0.3
+click 300 150            # "Simulation fortsetzen"
+expect_place "896 432 1024 768" "the switch to 1024x768 near the bottom right corner"
 key s
 sleep 1
 kill -KILL "$app_pid"
