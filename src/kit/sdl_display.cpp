@@ -5,7 +5,8 @@
 // so Ctrl+C and SIGTERM reach the kit's quit flag, which a blocked wait looks at every slice.
 // A window destroyed by another client becomes a Lost event (x11_watch.h).
 //
-// Sections: key description, the pointer's picture, the backend, the factory.
+// Sections: key description, the pointer's picture, the window's place, the backend, the
+// factory.
 #include "kit/sdl_display.h"
 
 #include <SDL.h>
@@ -101,6 +102,23 @@ void draw_pointer(void* pixels, int pitch, int width, int height, int px, int py
   }
 }
 
+// --- the window's place ------------------------------------------------------------------
+
+// Where the window goes when its size becomes w x h: its centre stays, and it moves only as far
+// as it must to lie on the display that holds it.
+SDL_Point resized_place(SDL_Window* window, int w, int h) {
+  int x = 0, y = 0, old_w = 0, old_h = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  SDL_GetWindowSize(window, &old_w, &old_h);
+  SDL_Point at{x + old_w / 2 - w / 2, y + old_h / 2 - h / 2};
+  SDL_Rect desk;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desk) == 0) {
+    at.x = std::clamp(at.x, desk.x, std::max(desk.x, desk.x + desk.w - w));
+    at.y = std::clamp(at.y, desk.y, std::max(desk.y, desk.y + desk.h - h));
+  }
+  return at;
+}
+
 // --- the backend --------------------------------------------------------------------------
 
 class SdlDisplay final : public Display {
@@ -150,14 +168,16 @@ class SdlDisplay final : public Display {
       SDL_ShowCursor(SDL_DISABLE);
       SDL_StartTextInput();
       x_window_ = x_window_of(window_);
+      watch_x_window(x_window_);
     } else {
       // The menu sets its mode at every showing: a window the user has moved stays where it
-      // is unless its size really changes.
+      // is unless its size really changes, and then keeps its centre.
       int old_w = 0, old_h = 0;
       SDL_GetWindowSize(window_, &old_w, &old_h);
       if (old_w != window_w || old_h != window_h) {
+        const SDL_Point at = resized_place(window_, window_w, window_h);
         SDL_SetWindowSize(window_, window_w, window_h);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        SDL_SetWindowPosition(window_, at.x, at.y);
       }
     }
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
@@ -252,6 +272,7 @@ class SdlDisplay final : public Display {
   void close_window() {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    watch_x_window(0);  // the errors its own destruction causes report no loss
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     texture_ = nullptr;
     renderer_ = nullptr;

@@ -10,17 +10,21 @@
 #include <cstdio>
 
 #include "kit/display.h"
+#include "kit/x_error_filter.h"
 
 namespace kit {
 namespace {
 
+static_assert(kBadWindow == BadWindow && kBadDrawable == BadDrawable);
+
 std::atomic<bool> gone{false};
+std::atomic<unsigned long> our_window{0};
 std::function<int(const char*)> lost_words;
 
-// An error about a window or drawable that no longer exists means another client destroyed
-// ours; any other error is not worth ending the program for.
+// Only an error about our own window means another client destroyed it; any other error is not
+// worth ending the program for.
 int on_x_error(::Display*, XErrorEvent* e) {
-  if (e->error_code == BadWindow || e->error_code == BadDrawable) gone = true;
+  if (error_loses_window(e->error_code, e->resourceid, our_window)) gone = true;
   return 0;
 }
 
@@ -39,6 +43,8 @@ void watch_x_display() {
   XSetErrorHandler(on_x_error);
   XSetIOErrorHandler(on_x_connection_lost);
 }
+
+void watch_x_window(unsigned long id) { our_window = id; }
 
 bool window_gone() { return gone.exchange(false); }
 

@@ -14,7 +14,9 @@ namespace kit {
 // handler it finds and puts it back when it closes the display, which is when the errors of a
 // window that another client destroyed arrive.
 void watch_x_display();
-// True once, after an X error said that a window or drawable no longer exists.
+// The X11 id of our window, whose errors are the only ones that count; 0 when there is none.
+void watch_x_window(unsigned long id);
+// True once, after an X error said that our window no longer exists.
 bool window_gone();
 // What runs when the connection to the display breaks; then the process ends with the code the
 // words give back (1 when there are none).

@@ -4,9 +4,12 @@
 #     next value field nor the run; Alt, Ctrl or Super with S start nothing, a plain S does; a
 #     paused run idles; a window close during an idle delay of 2^31 - 1 arctangents ends the
 #     program at once with its exit files saved;
-#  2. vlm3d: the window stays where it was moved through menus and runs of the same size, and a
-#     new resolution centres it; log lines reach the disk within about a second, and a SIGKILL
-#     leaves only whole lines but possibly the last.
+#  2. vlm3d: the window stays where it was moved through menus and runs of the same size, and
+#     keeps its centre through changes of size as far as the desktop's edges allow; log lines
+#     reach the disk within about a second, and a SIGKILL leaves only whole lines but possibly
+#     the last;
+#  3. each program: a drag whose source window is already gone leaves it running, and
+#     "Beenden" then ends it with 0 and its exit files.
 # Usage: desktop_input.sh <build folder> <source folder>
 program=vlm3d settings=velmora.in3
 source "$(dirname "$0")/xsession.bash"
@@ -112,10 +115,10 @@ session() {
   echo "$program session ok"
 }
 
-session vlm3d velmora.in3 196 124 114 10 \
-  velmora.sc3=$((10 * 436)) velmora.cc3=$((100000 * 30)) velmora.in3=2264
-session vlm2d velmora.ini 126 34 25 45 \
-  velmora.scn=$((3 * 386)) velmora.cch=$((99999 * 20)) velmora.ini=2194
+vlm3d_files=(velmora.sc3=$((10 * 436)) velmora.cc3=$((100000 * 30)) velmora.in3=2264)
+vlm2d_files=(velmora.scn=$((3 * 386)) velmora.cch=$((99999 * 20)) velmora.ini=2194)
+session vlm3d velmora.in3 196 124 114 10 "${vlm3d_files[@]}"
+session vlm2d velmora.ini 126 34 25 45 "${vlm2d_files[@]}"
 
 # --- 2: vlm3d's window place, and its log on disk while it runs and after a SIGKILL
 program=vlm3d settings=velmora.in3
@@ -150,8 +153,21 @@ click 300 230            # "1024x768"
 click 300 430            # "zurück"
 click 300 390            # "zurück"
 expect_place "$moved" "choosing 1024x768"
+# A change of size keeps the window's centre, moved only as far as the desktop's edges ask.
 click 300 150            # "Simulation fortsetzen" at 1024x768, stopped
-expect_place "$(((1920 - 1024) / 2)) $(((1200 - 768) / 2)) 1024 768" "the switch to 1024x768"
+expect_place "0 0 1024 768" "the switch to 1024x768 near the top left corner"
+key Escape
+expect_place "112 84 800 600" "Esc to the menu"
+xdotool windowmove "$wid" 300 200
+sleep 0.3
+click 300 150            # "Simulation fortsetzen"
+expect_place "188 116 1024 768" "the switch to 1024x768"
+key Escape
+expect_place "300 200 800 600" "Esc to the menu"
+xdotool windowmove "$wid" 1500 900
+sleep 0.3
+click 300 150            # "Simulation fortsetzen"
+expect_place "896 432 1024 768" "the switch to 1024x768 near the bottom right corner"
 key s
 sleep 1
 kill -KILL "$app_pid"
@@ -159,3 +175,24 @@ wait "$app_pid" 2>/dev/null || true
 app_pid=""
 log_check killed || fail "log after SIGKILL"
 echo "vlm3d window and log ok"
+
+# --- 3: a drag from a window that is gone; the program, its settings and its exit files
+drag_from_gone() {
+  program=$1 settings=$2
+  shift 2
+  local dir
+  dir=$(fresh "drag-$program")
+  start "$dir"
+  "$build/drag_from_gone" "$wid"
+  sleep 1
+  alive || fail "$program: ended by a drag from a window that is gone: $(cat "$dir/stderr.txt")"
+  click 300 520          # "Beenden"
+  finish
+  [[ "$rc" == 0 && ! -s "$dir/stderr.txt" ]] ||
+    fail "$program: exit code $rc after the drag and Beenden: $(cat "$dir/stderr.txt")"
+  check_sizes "$dir" "$@"
+  echo "$program drag from a window that is gone ok"
+}
+
+drag_from_gone vlm3d velmora.in3 "${vlm3d_files[@]}"
+drag_from_gone vlm2d velmora.ini "${vlm2d_files[@]}"
