@@ -38,7 +38,7 @@ class TextFile {
   // that found them there; callers call it often, with a monotonic time.
   void flush_if_waited(std::int64_t now_ns, std::int64_t age_ns);
   bool is_open() const { return file_ != nullptr; }
-  const std::string& name() const { return name_; }
+  const std::string& name() const { return name_; }  // of the last REWRITE, made or not
 
  private:
   std::FILE* file_ = nullptr;

@@ -49,10 +49,17 @@ int code_of(int err, const std::string& file) {
   }
 }
 
-// Built by appending: the chained operator+ form trips a false -Wrestrict in this compiler.
+// Built by appending: the chained operator+ form trips a false -Wrestrict in this compiler. A NUL
+// in the name is shown as \0: printed as it is, it would end the line there.
 std::string report_text(int code, const std::string& reason, const std::string& file) {
   std::string line = "Runtime error ";
-  line.append(std::to_string(code)).append(": ").append(reason).append(": ").append(file);
+  line.append(std::to_string(code)).append(": ").append(reason).append(": ");
+  for (char c : file) {
+    if (c == '\0')
+      line.append("\\0");
+    else
+      line.push_back(c);
+  }
   return line;
 }
 

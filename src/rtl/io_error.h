@@ -22,7 +22,8 @@ class IoError : public std::runtime_error {
   int code() const { return code_; }
   const std::string& file() const { return file_; }
   const std::string& reason() const { return reason_; }
-  // The one line a failing program prints: "Runtime error N: <reason>: <file>".
+  // The one line a failing program prints: "Runtime error N: <reason>: <file>", a NUL in the
+  // file's name written as \0.
   std::string report() const;
 
  private:

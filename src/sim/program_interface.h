@@ -17,7 +17,8 @@ void extended_key_command(State& st, std::uint8_t scan);
 
 // --- log.cpp: the log file
 // Creates the log file anew and writes its header. On failure the log stays closed (the run
-// goes on without one) and the IoError is thrown to the caller.
+// goes on without one) and the IoError is thrown to the caller; a name of one of the program's
+// own files is refused with the open log kept (see create_log).
 void INITLOG(State& st);
 // The lines of one step, when the log's cadence says so.
 void LOGFILE(State& st);

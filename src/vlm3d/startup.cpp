@@ -6,6 +6,7 @@
 #include "sim/program_interface.h"
 #include "sim/run/builtin_scenarios.h"
 #include "sim/run/main_loop.h"
+#include "sim/run/own_files.h"
 #include "sim/run/physics.h"
 #include "sim/run/program_run.h"
 #include "sim/run/record_files.h"
@@ -16,8 +17,8 @@ void startup(State& st) {
   load_start_settings(st, settings_file_name());
   st.OPTIONS.KEEPCACHE = 0;
   rtl::CLRSCR();
-  st.MENUFONT.LOADFONT("fontsvga.fnt");
-  st.TITLEFONT.LOADFONT("font6.fnt");
+  st.MENUFONT.LOADFONT(kMenuFontFile);
+  st.TITLEFONT.LOADFONT(kTitleFontFile);
   install_builtin_scenario(st);
   take_start_state(st);
   st.TEMP.LASTKEY = rtl::kKeyEsc;

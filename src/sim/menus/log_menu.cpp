@@ -1,6 +1,7 @@
 // The log options: the log switch, logging of every step, the rate, the style and the file name.
 // The switch, the style and the name create the file anew; a name that cannot be created is
-// reported and the run goes on without a log until a later creation succeeds.
+// reported and the run goes on without a log until a later creation succeeds. A name of one of
+// the program's own files is reported too, but the name goes back and the run keeps its log.
 #include "sim/menus/sub_menu_items.h"
 #include "sim/menus/sub_menus.h"
 #include "sim/run/physics.h"

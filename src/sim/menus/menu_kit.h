@@ -68,7 +68,8 @@ bool with_error_screen(State& st, Action&& action) {
 }
 
 // A new log by INITLOG; one that cannot be created shows the "Fehler" screen and leaves the run
-// without a log. True when the log was created.
+// without a log, and one of the program's own files leaves the log and its name as they were.
+// True when the log was created.
 bool new_log(State& st);
 
 // --- pieces the menus, dialogs, boxes and editors are drawn from

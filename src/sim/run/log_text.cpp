@@ -1,9 +1,12 @@
 // The parts of the log file that do not depend on the dimension.
 #include "sim/run/log_text.h"
 
+#include <utility>
+
 #include "rtl/io_error.h"
 #include "rtl/number_text.h"
 #include "sim/run/bounds.h"
+#include "sim/run/own_files.h"
 #include "sim/screens/panel_cells.h"
 
 namespace sim::SIM_NS {
@@ -41,6 +44,16 @@ void close_quietly(State& st) {
   }
 }
 
+// Refused before the open log is touched. The name goes back to the one that log was made
+// under, so the settings saved at the exit never hold a name that would stop the next start.
+void refuse_own_file(State& st) {
+  std::string& name = st.OPTIONS.LOGNAME;
+  if (!is_own_file(name)) return;
+  const std::string refused = std::exchange(name, st.LOGTEXT.name());
+  throw rtl::IoError(rtl::kAccessDenied, refused,
+                     "file access denied (one of the program's own files)");
+}
+
 }  // namespace
 
 void write_log_line(State& st, std::string_view line) {
@@ -48,6 +61,7 @@ void write_log_line(State& st, std::string_view line) {
 }
 
 void create_log(State& st, int width) {
+  refuse_own_file(st);
   st.LOGTEXT.CLOSE();
   st.LOGTEXT.REWRITE(st.OPTIONS.LOGNAME);
   try {

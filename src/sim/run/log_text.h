@@ -16,7 +16,9 @@ inline constexpr std::string_view kLogSeparator = "___";
 void write_log_line(State& st, std::string_view line);
 
 // Closes the open log, creates LOGNAME anew and writes the header with masses and AUX values
-// `width` wide. On failure the log stays closed and the IoError goes to the caller.
+// `width` wide. On failure the log stays closed and the IoError goes to the caller. A LOGNAME
+// that reaches one of the program's own files is refused with 5 before anything is closed: the
+// open log goes on, and LOGNAME goes back to the name that log was made under.
 void create_log(State& st, int width);
 
 // The log cadence: true when this step is logged (LOGON, and LOGSTEPS reached or LOGALL), which

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <limits>
 
+#include "sim/program_interface.h"
+#include "sim/run/log_text.h"
 #include "submenu_check.h"
 
 namespace {
@@ -155,6 +157,29 @@ TEST(LogMenu, NameThatCannotBeCreatedIsReportedAndTheMenuGoesOn) {
   EXPECT_EQ(M_LOG(w.st), Screen::Log);
   EXPECT_TRUE(w.st.LOGTEXT.is_open());
   EXPECT_EQ(state_of(w.st, "good.log"), File::Recreated);
+}
+
+// One of the program's own files is refused as well, but the name goes back and the log that was
+// open goes on where it stood; the font is not touched.
+TEST(LogMenu, NameOfAnOwnFileIsRefusedAndTheRunKeepsItsLog) {
+  testing_support::ScratchDir dir;
+  SimWorld w;
+  w.menu_mode();
+  log_menu().setup(w.st);
+  write_file("font6.fnt", "glyphs");
+  INITLOG(w.st);
+  write_log_line(w.st, "before");
+  w.display.click(400, 330).text(replace_with("font6.fnt")).click(10, 10);
+  EXPECT_EQ(M_LOG(w.st), Screen::Log);
+  EXPECT_TRUE(nothing_left(w));
+  EXPECT_EQ(w.st.OPTIONS.LOGNAME, kLog);
+  write_log_line(w.st, "after");
+  w.st.LOGTEXT.CLOSE();
+  EXPECT_EQ(read_file("font6.fnt"), "glyphs");
+  const auto log = lines(read_file(kLog));
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log.front(), "<header>");
+  EXPECT_EQ(std::vector(log.end() - 2, log.end()), (std::vector<std::string>{"before", "after"}));
 }
 
 // The style decides the width of the log's numbers in space only; the plane's stay 26 wide.
