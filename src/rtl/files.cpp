@@ -4,7 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "rtl/io_error.h"
@@ -46,6 +47,11 @@ class Fd {
   throw IoError(kAccessDenied, name, "file access denied (not a regular file)");
 }
 
+// The name was given to another file between the look and the open.
+[[noreturn]] void refuse_replaced(const std::string& name) {
+  throw IoError(kAccessDenied, name, "file access denied (replaced while opened)");
+}
+
 void write_all(int fd, std::span<const std::uint8_t> bytes, const std::string& name) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -77,27 +83,59 @@ std::string temp_name_for(const std::string& path) {
   return path.substr(0, base_start(path)) + temp_stem(path) + std::to_string(::getpid());
 }
 
-// The pid a temporary file name of the target ends in, or 0 for any other name.
-pid_t temp_owner(std::string_view entry, std::string_view stem) {
-  if (!entry.starts_with(stem)) return 0;
+// Whether the entry is one of the target's temporary files: the stem, then a pid.
+bool is_temp_of(std::string_view entry, std::string_view stem) {
+  if (!entry.starts_with(stem)) return false;
   const char* last = entry.data() + entry.size();
   pid_t pid = 0;
   const auto [end, err] = std::from_chars(entry.data() + stem.size(), last, pid);
-  return err == std::errc() && end == last && pid > 0 ? pid : 0;
+  return err == std::errc() && end == last && pid > 0;
+}
+
+bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Open for writing where it can be: a network file system locks through write access. Read
+// access still locks elsewhere, for another user's leftover. Never through a link, never a wait.
+int open_to_lock(int dir, const char* entry) {
+  const int flags = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+  const int fd = ::openat(dir, entry, O_WRONLY | flags);
+  return fd >= 0 || errno != EACCES ? fd : ::openat(dir, entry, O_RDONLY | flags);
+}
+
+// Wall-clock time since `then`, as file times are kept.
+std::int64_t ns_since(const timespec& then) {
+  timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return (std::int64_t{now.tv_sec} - then.tv_sec) * 1'000'000'000 + (now.tv_nsec - then.tv_nsec);
+}
+
+// A saver holds the lock from just after the create to the rename; the age covers that first
+// instant and a folder whose locks another system does not see. Only a regular file is opened,
+// and only the file that was looked at is removed: the name may have gone to a new saver. While
+// we hold the lock nobody else removes it.
+void remove_if_stale(int dir, const char* entry) {
+  constexpr std::int64_t kStaleAge = 10'000'000'000;  // ns
+  struct stat named, opened;
+  if (::fstatat(dir, entry, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)) return;
+  const Fd fd(open_to_lock(dir, entry));
+  if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;
+  if (::fstat(fd.get(), &opened) != 0 || !same_file(opened, named)) return;
+  if (ns_since(opened.st_mtim) >= kStaleAge) ::unlinkat(dir, entry, 0);
 }
 
 // A save killed before its rename leaves its temporary file; the next save of the same target
-// removes those whose process is gone. A live one may belong to another instance mid-save, and
-// our own pid's file is replaced by the open that follows. Best effort: the save goes on anyway.
+// removes those that no saver holds and nobody has touched for a while. The pid in a name says
+// nothing here: the folder may be shared with other machines or pid namespaces, where a live
+// saver's pid does not exist. Our own pid's leftover is an earlier process's, under the same
+// rule. Best effort: the save goes on anyway.
 void remove_stale_temps(const std::string& target) {
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder_of(target).c_str()), ::closedir);
   if (!dir) return;
   const std::string stem = temp_stem(target);
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const pid_t pid = temp_owner(entry->d_name, stem);
-    if (pid == 0 || pid == ::getpid()) continue;
-    if (::kill(pid, 0) != 0 && errno == ESRCH) ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
-  }
+  while (const dirent* entry = ::readdir(dir.get()))
+    if (is_temp_of(entry->d_name, stem)) remove_if_stale(::dirfd(dir.get()), entry->d_name);
 }
 
 // A save through a symbolic link replaces the file it points to, not the link.
@@ -126,14 +164,14 @@ void write_by_rename(const std::string& name, const std::string& target,
                      const struct stat* old_file, std::span<const std::uint8_t> bytes) {
   remove_stale_temps(target);
   const std::string temp = temp_name_for(target);
-  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-  int raw = ::open(temp.c_str(), flags, 0666);
-  if (raw < 0 && errno == EEXIST) {  // left behind by an earlier process of the same id
-    ::unlink(temp.c_str());
-    raw = ::open(temp.c_str(), flags, 0666);
-  }
-  if (raw < 0) throw_errno(errno, name);
-  Fd fd(raw);
+  // A file of our name that is left is a live saver's of the same pid elsewhere, or too young
+  // to be known stale: it is not ours to replace.
+  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (fd.get() < 0) throw_errno(errno, name);
+  // The lock lives on the open file, so this second descriptor keeps it past the close that
+  // reports write errors, until the rename. Best effort: a folder without locks still saves.
+  const Fd lock(::dup(fd.get()));
+  if (lock.get() >= 0) ::flock(lock.get(), LOCK_EX | LOCK_NB);
   try {
     if (old_file) ::fchmod(fd.get(), old_file->st_mode & 07777);
     write_all(fd.get(), bytes, name);
@@ -151,19 +189,20 @@ void write_by_rename(const std::string& name, const std::string& target,
 
 std::vector<std::uint8_t> read_file(const std::string& name, std::size_t max_bytes) {
   if (name.empty()) throw_errno(ENOENT, name);
-  // Non-blocking, so that a FIFO's open returns at once; a terminal never becomes ours.
+  // Looked at before it is opened: opening a FIFO would release a writer waiting on it, and
+  // opening a device can do things of its own.
+  struct stat named;
+  if (::stat(name.c_str(), &named) != 0) throw_errno(errno, name);
+  if (S_ISDIR(named.st_mode)) throw_errno(EISDIR, name);
+  if (!S_ISREG(named.st_mode)) refuse_special(name);
+  // Non-blocking, so that a FIFO put in its place since does not hold the open; a terminal
+  // never becomes ours.
   Fd fd(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) throw_errno(errno, name);
   struct stat st;
-  if (fd.get() < 0) {
-    const int err = errno;
-    // A socket cannot be opened at all; it is refused for what it is, like the other kinds.
-    if (err == ENXIO && ::stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-      refuse_special(name);
-    throw_errno(err, name);
-  }
   if (::fstat(fd.get(), &st) != 0) throw_errno(errno, name);
-  if (S_ISDIR(st.st_mode)) throw_errno(EISDIR, name);
   if (!S_ISREG(st.st_mode)) refuse_special(name);
+  if (!same_file(st, named)) refuse_replaced(name);
 
   // The slack reads a file that grew since fstat, or one whose size the system gives as 0.
   constexpr std::size_t kSlack = 4096;

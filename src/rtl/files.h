@@ -11,15 +11,18 @@
 namespace rtl {
 
 // At most the first `max_bytes` bytes: a huge file costs no more memory than the caller can
-// use, and no more than its own size when that is less. Only a regular file is read: a FIFO,
-// a device, a socket or a directory is 5 before any read, and the open never waits for a
-// writer. Missing: 2; missing folder: 3; no access: 5; empty name: 2. Without a bound the
-// file's own size is the limit, for formats whose length is the whole file.
+// use, and no more than its own size when that is less. Only a regular file is opened: a FIFO,
+// a device, a socket or a directory is 5 before any open; a name that went to another file
+// between the look and the open is 5 too. Missing: 2; missing folder: 3; no access: 5; empty
+// name: 2. Without a bound the file's own size is the limit, for formats whose length is the
+// whole file.
 std::vector<std::uint8_t> read_file(const std::string& name, std::size_t max_bytes = SIZE_MAX);
 
 // Writes a temporary file beside `name` and renames it into place once complete, so a failed
-// save never leaves a short file where a good one was. Full disk: 101; no access, a directory
-// or a read-only file: 5. A device or other special file is written in place.
+// save never leaves a short file where a good one was. The temporary file of a save that was
+// killed is removed by a later save once no saver holds its lock and it is 10 s old. Full disk:
+// 101; no access, a directory or a read-only file: 5. A device or other special file is written
+// in place.
 void write_file_atomic(const std::string& name, std::span<const std::uint8_t> bytes);
 
 // A text file open for writing, lines ended by CR LF. The empty name is the standard output.

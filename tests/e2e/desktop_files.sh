@@ -3,19 +3,30 @@
 # not end the ordinary way.
 #  1. A quit request inside a scenario editor (window close, Ctrl+C's SIGINT, SIGTERM): the
 #     exit writes the scenario that "Scenario speichern" wrote just before the editor opened.
-#  2. A settings file with NUMOBJ 0 starts the program; loaded from the menu, it, /dev/zero and
-#     a FIFO without a writer each show the "Fehler" screen at once, under a 4 GB address-space
-#     limit, and change nothing.
+#  2. A settings file with NUMOBJ 0 starts the program; loaded from the menu, it, /dev/zero, a
+#     FIFO without a writer and one on which a writer waits each show the "Fehler" screen at
+#     once, under a 4 GB address-space limit, and change nothing; the writer still waits.
 #  3. The window destroyed by another client, and the X server killed, during a run: the three
 #     exit files, one line "Display lost: ...", exit code 1.
-#  4. A save killed mid-way leaves its temporary file; the next save of that file removes it,
-#     but not the one of a process that still lives.
+#  4. A save killed mid-way leaves its temporary file; once that is old, the next save of that
+#     file removes it, and an old one by a pid from elsewhere, but not one that another process
+#     holds locked.
 # Usage: desktop_files.sh <build folder> <source folder>
 here=$(cd "$(dirname "$0")" && pwd)
 program=vlm3d settings=velmora.in3
 source "$here/xsession.bash"
 
 check() { python3 "$here/desktop_files_checks.py" "$@"; }
+
+# Our own processes besides the programs, ended with the session when a check fails first.
+writer="" own_x_pid="" holder=""
+trap 'kill $writer $own_x_pid $holder 2>/dev/null || true; cleanup' EXIT INT TERM
+# Ends the one whose pid the named variable holds, and forgets it.
+end_own() {
+  kill "${!1}"
+  wait "${!1}" 2>/dev/null || true
+  printf -v "$1" %s ""
+}
 
 # The per-program names and numbers: the files, the settings' quit flag and background colour
 # offsets, the scenario record size, the built-in bodies, the rows of one typed body.
@@ -123,19 +134,23 @@ for p in vlm3d vlm2d; do
   # The same, with a black background: a load that took any field before refusing would show.
   cp "$dir/$settings" "$dir/zero"
   poke "$dir/zero" "$bgcolor_at" 0000
-  mkfifo "$dir/pipe"
+  mkfifo "$dir/pipe" "$dir/waited"
+  (echo lost >"$dir/waited") >/dev/null 2>&1 &  # the open waits for a reader
+  writer=$!
   ulimit -S -v 4000000   # inherited by the program only; raised again below
   start "$dir"
   ulimit -S -v "$(ulimit -H -v)"
   grep -Eq '^Max address space +4096000000 ' "/proc/$app_pid/limits" || fail "$p: no limit"
   await_screen menu 2000
-  for name in zero /dev/zero pipe; do
+  for name in zero /dev/zero pipe waited; do
     click 300 230      # "in3 laden" / "ini laden"
     answer "$name"
     await_screen error 2000
     if [[ $name == pipe ]]; then xdotool click 1; else xdotool key space; fi
     await_screen menu 2000
   done
+  kill -0 "$writer" 2>/dev/null || fail "$p: the FIFO's writer was let go"
+  end_own writer
   click 300 520        # "Beenden"
   finish
   [[ "$rc" == 0 && ! -s "$dir/stderr.txt" ]] || fail "$p exit code $rc: $(cat "$dir/stderr.txt")"
@@ -156,33 +171,26 @@ for p in vlm3d vlm2d; do
 done
 
 use_vlm3d
-shared_display=$DISPLAY own_x_pid=""
-trap '[[ -n "$own_x_pid" ]] && kill "$own_x_pid" 2>/dev/null; cleanup' EXIT INT TERM
-m=${DISPLAY#:}
-until [[ -n "$own_x_pid" ]]; do
-  m=$((m + 1))
-  [[ -e /tmp/.X$m-lock || -e /tmp/.X11-unix/X$m ]] && continue
-  Xvfb ":$m" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  own_x_pid=$!
-  export DISPLAY=":$m"
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  # Another server may have taken the number first; the lock names the one that holds it.
-  [[ $(tr -d ' ' <"/tmp/.X$m-lock" 2>/dev/null) == "$own_x_pid" ]] || own_x_pid=""
-done
+shared_display=$DISPLAY
+start_xvfb 1024x768x24 own_x_pid
 dir=$(fresh x-killed)
 start_running
-kill "$own_x_pid"
+end_own own_x_pid
 check_display_lost "the X server ended"
-wait "$own_x_pid" || true
-own_x_pid=""
 export DISPLAY=$shared_display
 echo "vlm3d X server killed: ok"
 
-# --- 4: temporary files of killed saves
+# --- 4: temporary files of killed saves, and of a saver elsewhere: its pid does not exist here
+# and it has written nothing for an hour, but it holds the lock. The lock belongs to the open
+# file, so the sleep that inherits it holds it alone once the shell closes its descriptor.
 dir=$(fresh killed-save)
-sleep 0 & dead=$!
-wait "$dead"
-touch "$dir/.velmora.sc3.tmp-$dead" "$dir/.velmora.in3.tmp-$$"
+elsewhere=$(($(cat /proc/sys/kernel/pid_max) + 1))
+exec {lock_fd}>>"$dir/.velmora.in3.tmp-$elsewhere"
+flock "$lock_fd"
+sleep 600 >/dev/null 2>&1 &
+holder=$!
+exec {lock_fd}>&-
+touch -d '1 hour ago' "$dir/.velmora.in3.tmp-$elsewhere" "$dir/.velmora.sc3.tmp-$elsewhere"
 for attempt in 1 2 3 4 5; do
   start "$dir"
   check kill_mid_save "$dir" "$app_pid" velmora.cc3 || fail "no save to kill"
@@ -191,11 +199,13 @@ for attempt in 1 2 3 4 5; do
   [[ -e "$dir/.velmora.cc3.tmp-$killed" ]] && break
   [[ $attempt != 5 ]] || fail "every save finished before the kill"
 done
+touch -d '1 hour ago' "$dir/.velmora.cc3.tmp-$killed"  # no lock since the kill; now old too
 start "$dir"
 click 300 520          # "Beenden"
 finish
 [[ "$rc" == 0 ]] || fail "exit code $rc after the killed save: $(cat "$dir/stderr.txt")"
 left=$(cd "$dir" && ls -A | grep '^\.velmora\..*\.tmp-' || true)
-[[ "$left" == ".velmora.in3.tmp-$$" ]] || fail "temporary files left: ${left:-none}"
+[[ "$left" == ".velmora.in3.tmp-$elsewhere" ]] || fail "temporary files left: ${left:-none}"
 check_sizes "$dir" "${exit_sizes[@]}"
-echo "killed save's temporary file (attempt $attempt) removed: ok"
+end_own holder
+echo "killed save's temporary file (attempt $attempt) removed, the held one kept: ok"

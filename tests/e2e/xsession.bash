@@ -2,8 +2,8 @@
 # fresh folders under Xvfb on a free display and driven with xdotool; everything is cleaned up
 # on exit. Set `program` and `settings` before sourcing; the build folder is $1.
 # Gives: fail, fresh <name> [no-settings], start <dir>, click <x> <y>, key <keys...>,
-# form <row texts...>, finish
-# (sets rc), check_sizes <dir> <file>=<bytes>..., the session pieces screenshot_and_quit <dir>,
+# form <row texts...>, finish (sets rc), start_xvfb <screen> <pid variable>,
+# check_sizes <dir> <file>=<bytes>..., the session pieces screenshot_and_quit <dir>,
 # close_running <dir> and start_without_settings <dir> <file>, and the variables build, run,
 # work, wid.
 # The python checks the sessions share (checks.py beside this file) are importable.
@@ -30,13 +30,19 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# Xvfb picks a free display itself and names it, so sessions started at the same moment never
-# share one.
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# Starts an Xvfb with the screen given, sets DISPLAY to it and the named variable to its pid. It
+# picks a free display itself and names it, so sessions started at the same moment never share
+# one.
+start_xvfb() {
+  local named
+  named=$(mktemp "$work/display-XXXXXX")
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$named" >/dev/null 2>&1 &
+  printf -v "$2" %s "$!"
+  for _ in $(seq 100); do [[ -s "$named" ]] && break; sleep 0.1; done
+  export DISPLAY=":$(cat "$named")"
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+}
+start_xvfb 1920x1200x24 xvfb_pid
 
 fail() { echo "FAIL: $*"; exit 1; }
 

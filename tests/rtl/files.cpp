@@ -2,8 +2,10 @@
 // CR LF text files, with the runtime's error numbers.
 #include "rtl/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -12,7 +14,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -164,31 +168,120 @@ TEST_F(FilesTest, SaveReplacesTheFileAndLeavesNothingElse) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+constexpr int kHour = 3600;  // s
+
+// Sets the file's times `seconds` into the past.
+void age(const std::string& name, int seconds) {
+  timespec then;
+  ::clock_gettime(CLOCK_REALTIME, &then);
+  then.tv_sec -= seconds;
+  const timespec times[2] = {then, then};
+  ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), times, 0), 0) << name;
+}
+
+// A pid above the system's largest: in a temporary file's name it stands for a saver in another
+// pid namespace or on another machine.
+std::string pid_from_elsewhere() {
+  long pid_max = 0;
+  std::ifstream("/proc/sys/kernel/pid_max") >> pid_max;
+  return std::to_string(pid_max + 1);
+}
+
+// Another process that creates `name` and holds its lock until it is ended.
+class LockHolder {
+ public:
+  explicit LockHolder(const std::string& name) {
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT, 0666);
+      const char locked = fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+      if (::write(ready[1], &locked, 1) == 1) ::pause();
+      std::_Exit(0);
+    }
+    ::close(ready[1]);
+    char locked = 0;
+    held_ = pid_ > 0 && ::read(ready[0], &locked, 1) == 1 && locked;
+    ::close(ready[0]);
+  }
+  LockHolder(const LockHolder&) = delete;
+  LockHolder& operator=(const LockHolder&) = delete;
+  ~LockHolder() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  bool held() const { return held_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool held_ = false;
+};
+
 // A save killed before its rename leaves ".<name>.tmp-<pid>". The next save of that target
-// removes those of processes that are gone; a live process's may be a save under way, and the
-// names of other targets, other folders or another pattern are not its own.
-TEST_F(FilesTest, ASaveRemovesTheTemporaryFilesOfKilledSavesOfItsTarget) {
-  const pid_t child = ::fork();
-  if (child == 0) std::_Exit(0);
-  ASSERT_GT(child, 0);
-  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
-  const std::string gone = std::to_string(child), live = std::to_string(::getppid());
+// removes those at least 10 s old, whatever their pid; a younger one may be a save under way,
+// and the names of other targets, other folders or another pattern are not its own.
+TEST_F(FilesTest, ASaveRemovesTheOldTemporaryFilesOfItsTarget) {
+  struct Leftover {
+    std::string name;
+    int age;  // s
+    bool removed;
+  };
+  const std::string elsewhere = pid_from_elsewhere();
+  const Leftover leftovers[] = {
+      {".x.tmp-" + elsewhere, kHour, true},
+      {".x.tmp-" + std::to_string(::getpid()), kHour, true},  // an earlier process of our id
+      {".x.tmp-1", 9, false},
+      {".x.tmp-" + elsewhere + "a", kHour, false},
+      {".xx.tmp-" + elsewhere, kHour, false},
+      {".y.tmp-" + elsewhere, kHour, false},
+      {"x.tmp-" + elsewhere, kHour, false},
+  };
   fs::create_directory("saves");
-  const std::vector<std::string> kept = {".x.tmp-" + gone + "a", ".x.tmp-" + live,
-                                         ".xx.tmp-" + gone, ".y.tmp-" + gone, "x.tmp-" + gone};
-  for (const std::string& name : kept) put("saves/" + name, "kept");
-  put("saves/.x.tmp-" + gone, "killed");
-  put("saves/.x.tmp-" + std::to_string(::getpid()), "ours");
-  put(".x.tmp-" + gone, "another folder's");
+  std::vector<std::string> expected = {"x"};
+  for (const Leftover& l : leftovers) {
+    put("saves/" + l.name, "left");
+    age("saves/" + l.name, l.age);
+    if (!l.removed) expected.push_back(l.name);
+  }
+  put(".x.tmp-" + elsewhere, "another folder's");
+  age(".x.tmp-" + elsewhere, kHour);
 
   rtl::write_file_atomic("saves/x", kNew);
 
-  std::vector<std::string> expected = kept;
-  expected.push_back("x");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(entries("saves"), expected);
   EXPECT_EQ(rtl::read_file("saves/x"), kNew);
-  EXPECT_EQ(entries(), (std::vector<std::string>{".x.tmp-" + gone, "saves"}));
+  EXPECT_EQ(entries(), (std::vector<std::string>{".x.tmp-" + elsewhere, "saves"}));
+}
+
+// A saver in another pid namespace or on another machine: its pid does not exist here, and its
+// file may not have changed for an hour, but it holds the lock.
+TEST_F(FilesTest, ATemporaryFileHeldByAnotherProcessIsKeptUntilItsLockGoes) {
+  const std::string temp = ".x.tmp-" + pid_from_elsewhere();
+  {
+    const LockHolder holder(temp);
+    ASSERT_TRUE(holder.held());
+    age(temp, kHour);
+    rtl::write_file_atomic("x", kNew);
+    EXPECT_TRUE(fs::exists(temp)) << "removed while held";
+  }
+  rtl::write_file_atomic("x", kNew);
+  EXPECT_FALSE(fs::exists(temp)) << "kept once released";
+}
+
+// A saver in another pid namespace may have our pid: its file is not ours to replace, and the
+// save fails instead.
+TEST_F(FilesTest, ASaveLeavesAHeldTemporaryFileOfItsOwnNameAlone) {
+  put("x", "old");
+  const std::string temp = ".x.tmp-" + std::to_string(::getpid());
+  const LockHolder holder(temp);
+  ASSERT_TRUE(holder.held());
+  age(temp, kHour);
+  EXPECT_EQ(code_of([] { rtl::write_file_atomic("x", kNew); }), 5);
+  EXPECT_TRUE(fs::exists(temp));
+  EXPECT_EQ(content_of("x"), "old");
 }
 
 TEST_F(FilesTest, SaveFailuresCarryTheRuntimeCodes) {
@@ -218,22 +311,45 @@ TEST_F(FilesTest, SaveOverAReadOnlyFileIs5) {
   EXPECT_EQ(content_of("velmora.in3"), "old");
 }
 
-// A file size limit makes the write itself fail part way, like a disk that fills up.
-TEST_F(FilesTest, AFailedWriteLeavesTheOldFileWhole) {
-  put("velmora.cc3", "the good old cache");
+// A save of `size` bytes under a 4096-byte file size limit, like a disk that fills up part way;
+// `on_limit` handles the signal that the write past the limit raises. Gives the save's code.
+int save_past_a_size_limit(const std::string& name, std::size_t size, void (*on_limit)(int)) {
   rlimit old_limit;
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  const auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+  if (::getrlimit(RLIMIT_FSIZE, &old_limit) != 0) return -1;
   rlimit small = old_limit;
   small.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int code = code_of([] { rtl::write_file_atomic("velmora.cc3", Bytes(100000, 7)); });
+  if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return -1;
+  const auto old_handler = ::signal(SIGXFSZ, on_limit);
+  const int code = code_of([&] { rtl::write_file_atomic(name, Bytes(size, 7)); });
   ::setrlimit(RLIMIT_FSIZE, &old_limit);
   ::signal(SIGXFSZ, old_handler);
+  return code;
+}
 
-  EXPECT_EQ(code, 101);
+TEST_F(FilesTest, AFailedWriteLeavesTheOldFileWhole) {
+  put("velmora.cc3", "the good old cache");
+  EXPECT_EQ(save_past_a_size_limit("velmora.cc3", 100000, SIG_IGN), 101);
   EXPECT_EQ(content_of("velmora.cc3"), "the good old cache");
   EXPECT_EQ(entries(), std::vector<std::string>{"velmora.cc3"});
+}
+
+// The temporary file's name, and what a second open of it found while the save was writing:
+// 1 its lock taken, 0 free, -1 not looked.
+char g_temp[64];
+volatile sig_atomic_t g_temp_locked = -1;
+
+void look_at_the_temporary_files_lock(int) {
+  const int fd = ::open(g_temp, O_RDONLY);
+  if (fd < 0) return;
+  g_temp_locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+}
+
+// The signal of the size limit comes in the middle of the save's writes.
+TEST_F(FilesTest, ASaveHoldsTheLockOfItsTemporaryFileWhileItWrites) {
+  std::snprintf(g_temp, sizeof g_temp, ".velmora.cc3.tmp-%d", static_cast<int>(::getpid()));
+  EXPECT_EQ(save_past_a_size_limit("velmora.cc3", 100000, look_at_the_temporary_files_lock), 101);
+  EXPECT_EQ(g_temp_locked, 1);
 }
 
 TEST_F(FilesTest, SaveThroughALinkUpdatesTheFileItNames) {

@@ -1,14 +1,17 @@
 // The log's text file on disk: lines wait in the buffer at most the age its owner gives, counted
-// from the first look that found them, and a flush puts everything out at once.
+// from the first look that found them, a flush puts everything out at once, and one that fails
+// says so.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "rtl/files.h"
+#include "rtl/io_error.h"
 
 namespace {
 
@@ -55,16 +58,36 @@ TEST_F(TextFileOnDisk, LinesReachTheDiskOnceTheyHaveWaitedTheirAge) {
 
 TEST_F(TextFileOnDisk, AFlushPutsEverythingOutAndAClosedFileIgnoresBoth) {
   rtl::TextFile log;
-  log.flush();
-  log.flush_if_waited(0, 0);
+  EXPECT_NO_THROW(log.flush());
+  EXPECT_NO_THROW(log.flush_if_waited(0, 0));
   log.REWRITE(path());
   log.WRITELN("a");
   log.flush();
   EXPECT_EQ(on_disk(), "a\r\n");
   log.CLOSE();
-  log.flush();
-  log.flush_if_waited(kSecond, 0);
-  EXPECT_FALSE(log.is_open());
+  EXPECT_NO_THROW(log.flush());
+  EXPECT_NO_THROW(log.flush_if_waited(kSecond, 0));
+  EXPECT_EQ(on_disk(), "a\r\n");
+}
+
+// A device that is always full takes the lines into the buffer and refuses them at the flush,
+// whichever way it comes.
+TEST(TextFileFlush, AFlushThatFailsIs101) {
+  const std::function<void(rtl::TextFile&)> flushes[] = {
+      [](rtl::TextFile& log) { log.flush(); },
+      [](rtl::TextFile& log) { log.flush_if_waited(kSecond, 0); },
+  };
+  for (const auto& flush : flushes) {
+    rtl::TextFile log;
+    log.REWRITE("/dev/full");
+    log.WRITELN("line");
+    try {
+      flush(log);
+      ADD_FAILURE() << "the flush did not fail";
+    } catch (const rtl::IoError& e) {
+      EXPECT_EQ(e.code(), 101);
+    }
+  }
 }
 
 }  // namespace
