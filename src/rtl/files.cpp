@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "rtl/io_error.h"
+#include "rtl/same_file.h"
 
 namespace rtl {
 
@@ -90,10 +91,6 @@ bool is_temp_of(std::string_view entry, std::string_view stem) {
   pid_t pid = 0;
   const auto [end, err] = std::from_chars(entry.data() + stem.size(), last, pid);
   return err == std::errc() && end == last && pid > 0;
-}
-
-bool same_file(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // Open for writing where it can be: a network file system locks through write access. Read

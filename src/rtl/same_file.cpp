@@ -1,8 +1,6 @@
 // File identity by device and inode, or by folded path for a file not made yet.
 #include "rtl/same_file.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <system_error>
 
@@ -22,8 +20,7 @@ bool same_file(const std::string& a, const std::string& b) {
   const std::string x = a.c_str(), y = b.c_str();
   if (x.empty() || y.empty()) return false;
   struct stat sx, sy;
-  if (::stat(x.c_str(), &sx) == 0 && ::stat(y.c_str(), &sy) == 0)
-    return sx.st_dev == sy.st_dev && sx.st_ino == sy.st_ino;
+  if (::stat(x.c_str(), &sx) == 0 && ::stat(y.c_str(), &sy) == 0) return same_file(sx, sy);
   return folded(x) == folded(y);
 }
 
