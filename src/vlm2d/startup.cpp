@@ -10,7 +10,6 @@
 #include "sim/run/physics.h"
 #include "sim/run/program_run.h"
 #include "sim/run/record_files.h"
-#include "sim/run/trail_ring.h"
 
 namespace sim::SIM_NS {
 
