@@ -6,46 +6,15 @@
 
 namespace kit {
 
+// clang-format off
 enum class KeyName {
-  Other,
-  Letter,
-  Enter,
-  Escape,
-  Backspace,
-  Tab,
-  Insert,
-  Delete,
-  Home,
-  End,
-  PageUp,
-  PageDown,
-  Up,
-  Down,
-  Left,
-  Right,
-  F1,
-  F2,
-  F3,
-  F4,
-  F5,
-  F6,
-  F7,
-  F8,
-  F9,
-  F10,
-  Keypad0,
-  Keypad1,
-  Keypad2,
-  Keypad3,
-  Keypad4,
-  Keypad5,
-  Keypad6,
-  Keypad7,
-  Keypad8,
-  Keypad9,
-  KeypadPeriod,
-  KeypadEnter,
+  Other, Letter, Enter, Escape, Backspace, Tab,
+  Insert, Delete, Home, End, PageUp, PageDown, Up, Down, Left, Right,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
+  Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+  KeypadPeriod, KeypadEnter,
 };
+// clang-format on
 
 struct KeyPress {
   KeyName name = KeyName::Other;

@@ -5,7 +5,6 @@
 
 #include "rtl/number_text.h"
 #include "sim/program_interface.h"
-#include "sim/run/main_loop.h"
 #include "sim/screens/panel_cells.h"
 #include "vlm2d/plane.h"
 

@@ -1,7 +1,5 @@
 // The start-up of vlm2d, in its own order: the fonts come before the text screen is cleared,
 // and the trail is plotted once before the first menu covers it.
-#include "sim/program_interface.h"
-
 #include "rtl/console.h"
 #include "rtl/keys.h"
 #include "sim/program_interface.h"
@@ -11,7 +9,6 @@
 #include "sim/run/physics.h"
 #include "sim/run/program_run.h"
 #include "sim/run/record_files.h"
-#include "sim/run/trail_ring.h"
 
 namespace sim::SIM_NS {
 

@@ -1,7 +1,6 @@
 // The planar view frame: the flat projection and the way back to absolute coordinates.
 #include "rtl/number_text.h"
 #include "sim/program_interface.h"
-#include "sim/view/view_frame.h"
 #include "vlm2d/plane.h"
 
 namespace sim::SIM_NS {

@@ -9,7 +9,6 @@
 #include "rtl/number_text.h"
 #include "sim/program_interface.h"
 #include "sim/run/bounds.h"
-#include "sim/run/main_loop.h"
 #include "sim/run/trail_ring.h"
 #include "sim/screens/key_dispatch.h"
 #include "sim/screens/message_line.h"

@@ -5,9 +5,7 @@
 
 #include "rtl/number_text.h"
 #include "sim/program_interface.h"
-#include "sim/run/main_loop.h"
 #include "sim/screens/panel_cells.h"
-#include "sim/view/view_frame.h"
 
 namespace sim::SIM_NS {
 

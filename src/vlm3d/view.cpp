@@ -7,7 +7,6 @@
 #include "rtl/number_text.h"
 #include "sim/program_interface.h"
 #include "sim/run/bounds.h"
-#include "sim/run/trail_ring.h"
 #include "sim/screens/whole_screen.h"
 #include "sim/view/view_frame.h"
 #include "vlm3d/frame.h"

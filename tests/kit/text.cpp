@@ -63,8 +63,9 @@ TEST(Fonts, TitleFontIsAboutTwiceTheMenuFont) {
 
 TEST(Fonts, BothFontsHoldTheGermanLettersAndSquaredAtTheirCodePage437Codes) {
   struct Letter {
-    std::uint8_t code, plain;
-  };  // the letter and a glyph it must differ from
+    std::uint8_t code;   // the letter
+    std::uint8_t plain;  // a glyph it must differ from
+  };
   const Letter letters[] = {{0x84, 'a'}, {0x94, 'o'}, {0x81, 'u'}, {0x8E, 'A'},
                             {0x99, 'O'}, {0x9A, 'U'}, {0xE1, 'B'}, {0xFD, '2'}};
   for (const char* name : {"fontsvga.fnt", "font6.fnt"}) {

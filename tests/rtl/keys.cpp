@@ -25,10 +25,9 @@ const Pair kPairs[] = {
     {"\xE2\x95\xAC", "\xCE"},  // double cross
     {"\xCE\xB1", "\xE0"},      // alpha
     {"\xC2\xA0", "\xFF"},      // no-break space
-    {"zur\xC3\xBC"
-     "ck",
-     "zur\x81"
-     "ck"},
+    // clang-format off
+    {"zur\xC3\xBC" "ck", "zur\x81" "ck"},  // split where a hex escape would swallow the "c"
+    // clang-format on
     {"Aufl\xC3\xB6sung", "Aufl\x94sung"},
     {"dt proportional zu r\xC2\xB2", "dt proportional zu r\xFD"},
     {"Hello, 123 ~!", "Hello, 123 ~!"},
@@ -42,16 +41,12 @@ TEST(CodePage437, ConvertsBothWays) {
 }
 
 TEST(CodePage437, DropsWhatHasNoCodeOrIsMalformed) {
-  EXPECT_EQ(rtl::utf8_to_cp437("a\xE2\x82\xAC"
-                               "b"),
-            "ab");  // the euro sign
-  EXPECT_EQ(rtl::utf8_to_cp437("a\xF0\x9F\x98\x80"
-                               "b"),
-            "ab");                              // outside the basic plane
-  EXPECT_EQ(rtl::utf8_to_cp437("a\xC3"), "a");  // cut short
-  EXPECT_EQ(rtl::utf8_to_cp437("a\xBC"
-                               "b"),
-            "ab");  // a stray continuation byte
+  // clang-format off
+  EXPECT_EQ(rtl::utf8_to_cp437("a\xE2\x82\xAC" "b"), "ab");      // the euro sign
+  EXPECT_EQ(rtl::utf8_to_cp437("a\xF0\x9F\x98\x80" "b"), "ab");  // outside the basic plane
+  EXPECT_EQ(rtl::utf8_to_cp437("a\xC3"), "a");                   // cut short
+  EXPECT_EQ(rtl::utf8_to_cp437("a\xBC" "b"), "ab");              // a stray continuation byte
+  // clang-format on
 }
 
 TEST(CodePage437, EveryUpperCodeSurvivesTheRoundTrip) {

@@ -74,36 +74,20 @@ struct RealRead {
 };
 
 TEST(TextToReal, TakesTheWholeTextOrGivesZero) {
+  // clang-format off
   const RealRead cases[] = {
-      {"1e3", 1000.0L},
-      {" 5", 5.0L},
-      {"   -2.5E+2", -250.0L},
-      {"+5", 5.0L},
-      {".5", 0.5L},
-      {"5.", 5.0L},
-      {"1.5e3", 1500.0L},
-      {"0.1", 0.1L},
+      {"1e3", 1000.0L},    {" 5", 5.0L},          {"   -2.5E+2", -250.0L}, {"+5", 5.0L},
+      {".5", 0.5L},        {"5.", 5.0L},          {"1.5e3", 1500.0L},      {"0.1", 0.1L},
       {"1E-2", 0.01L},
-      {"5 ", 0},
-      {"1,5", 0},
-      {"", 0},
-      {"   ", 0},
-      {"5m", 0},
-      {".", 0},
-      {"e3", 0},
-      {"1e", 0},
-      {"1e+", 0},
-      {"--5", 0},
-      {"+-5", 0},
-      {"\t5", 0},
-      {"inf", 0},
-      {"nan", 0},
-      {"0x10", 0},
-      {"1e5000", 0},
+      {"5 ", 0},           {"1,5", 0},            {"", 0},                 {"   ", 0},
+      {"5m", 0},           {".", 0},              {"e3", 0},               {"1e", 0},
+      {"1e+", 0},          {"--5", 0},            {"+-5", 0},              {"\t5", 0},
+      {"inf", 0},          {"nan", 0},            {"0x10", 0},             {"1e5000", 0},
       {"1e-5000", 0},
       {"1.18973149535723176502e4932", LDBL_MAX},
       {"3.64519953188247460E-4951", LDBL_TRUE_MIN},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(rtl::text_to_real(c.text), c.value) << '"' << c.text << '"';
 }
 
@@ -119,26 +103,16 @@ struct IntRead {
 };
 
 TEST(TextToInt, TakesOnlyAWholeSigned32BitNumber) {
+  // clang-format off
   const IntRead cases[] = {
-      {"-7", -7},
-      {"+5", 5},
-      {" 5", 5},
-      {"007", 7},
+      {"-7", -7},          {"+5", 5},             {" 5", 5},               {"007", 7},
       {"2147483647", 2147483647},
       {"-2147483648", std::numeric_limits<std::int32_t>::min()},
-      {"2.5", 0},
-      {"1E3", 0},
-      {"99999999999", 0},
-      {"2147483648", 0},
-      {"-2147483649", 0},
-      {"5 ", 0},
-      {"", 0},
-      {"+", 0},
-      {"-", 0},
-      {"+-5", 0},
-      {"$1F", 0},
-      {"0x1F", 0},
+      {"2.5", 0},          {"1E3", 0},            {"99999999999", 0},      {"2147483648", 0},
+      {"-2147483649", 0},  {"5 ", 0},             {"", 0},                 {"+", 0},
+      {"-", 0},            {"+-5", 0},            {"$1F", 0},              {"0x1F", 0},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(rtl::text_to_int(c.text), c.value) << '"' << c.text << '"';
 }
 
@@ -150,29 +124,17 @@ struct RoundCase {
 TEST(Round, GoesToNearestWithTiesToEvenAndSaturates) {
   constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
   constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+  // clang-format off
   const RoundCase cases[] = {
-      {2.5L, 2},
-      {3.5L, 4},
-      {-2.5L, -2},
-      {0.5L, 0},
-      {-0.5L, 0},
-      {1.5L, 2},
-      {-1.5L, -2},
-      {2.4999L, 2},
-      {-2.6L, -3},
-      {std::nextafter(0.5L, 0.0L), 0},
-      {kNan, 0},
-      {1e10L, kMax},
-      {-1e10L, kMin},
-      {kInf, kMax},
-      {-kInf, kMin},
-      {2147483646.5L, 2147483646},
-      {2147483646.6L, kMax},
-      {2147483647.4L, kMax},
-      {-2147483648.5L, kMin},
-      {-2147483647.5L, kMin},
-      {-2147483646.5L, -2147483646},
+      {2.5L, 2},           {3.5L, 4},             {-2.5L, -2},             {0.5L, 0},
+      {-0.5L, 0},          {1.5L, 2},             {-1.5L, -2},             {2.4999L, 2},
+      {-2.6L, -3},         {std::nextafter(0.5L, 0.0L), 0},                {kNan, 0},
+      {1e10L, kMax},       {-1e10L, kMin},        {kInf, kMax},            {-kInf, kMin},
+      {2147483646.5L, 2147483646},                {2147483646.6L, kMax},
+      {2147483647.4L, kMax},                      {-2147483648.5L, kMin},
+      {-2147483647.5L, kMin},                     {-2147483646.5L, -2147483646},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(rtl::ROUND(c.value), c.rounded) << c.value;
 }
 

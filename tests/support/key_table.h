@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "sim/run/main_loop.h"
 #include "sim/run/program_world.h"
 #include "sim/screens/key_dispatch.h"
 

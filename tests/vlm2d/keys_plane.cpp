@@ -8,13 +8,11 @@
 #include <limits>
 
 #include "rtl/number_text.h"
-#include "sim/menus/main_menu.h"
 #include "sim/menus/menu_support.h"
 #include "sim/program_interface.h"
 #include "sim/run/main_loop.h"
 #include "sim/run/program_world.h"
 #include "sim/screens/key_dispatch.h"
-#include "sim/view/view_frame.h"
 #include "support/key_table.h"
 
 using namespace sim::d2;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "sim/program_interface.h"
-#include "sim/run/main_loop.h"
 #include "support/panel_world.h"
 
 using namespace sim::d2;

@@ -7,7 +7,6 @@
 
 #include "rtl/bytes.h"
 #include "sim/program_interface.h"
-#include "sim/run/main_loop.h"
 #include "sim/run/program_world.h"
 #include "sim/screens/key_dispatch.h"
 

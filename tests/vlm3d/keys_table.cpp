@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "sim/run/main_loop.h"
 #include "sim/run/program_world.h"
 #include "sim/screens/key_dispatch.h"
 #include "support/key_table.h"

@@ -6,7 +6,6 @@
 
 #include "rtl/number_text.h"
 #include "sim/program_interface.h"
-#include "sim/run/main_loop.h"
 #include "support/panel_world.h"
 
 using namespace sim::d3;

@@ -2,11 +2,9 @@
 // points, the way back to absolute coordinates, and the view move, turn and change.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <numbers>
 
 #include "sim/program_interface.h"
-#include "sim/run/trail_ring.h"
 #include "sim/view/view_frame.h"
 #include "support/fixture.h"
 #include "vlm3d/view_world.h"

@@ -8,7 +8,6 @@
 #include <numbers>
 
 #include "sim/program_interface.h"
-#include "sim/run/trail_ring.h"
 #include "sim/view/view_frame.h"
 #include "support/fixture.h"
 

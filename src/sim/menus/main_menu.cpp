@@ -4,13 +4,13 @@
 
 #include <array>
 
+#include "sim/menus/menu_kit.h"
 #include "sim/menus/sub_menus.h"
 #include "sim/program_interface.h"
 #include "sim/run/physics.h"
 #include "sim/run/record_files.h"
 #include "sim/run/trail_ring.h"
 #include "sim/screens/whole_screen.h"
-#include "sim/view/view_frame.h"
 
 namespace sim::SIM_NS {
 
@@ -27,13 +27,15 @@ struct FileKindInfo {
   FileRoutine load, save;
 };
 
-const std::array<FileKindInfo, 3> kFileKinds =
-    DIM == 3
-        ? std::array<FileKindInfo, 3>{{{"in3", LOADIN3, SAVEIN3},
-                                       {"sc3", LOADSC3, SAVESC3},
-                                       {"cc3", LOADCC3, SAVECC3}}}
-        : std::array<FileKindInfo, 3>{
-              {{"ini", LOADINI, SAVEINI}, {"scn", LOADSCN, SAVESCN}, {"cch", LOADCCH, SAVECCH}}};
+// clang-format off
+const std::array<FileKindInfo, 3> kFileKinds = DIM == 3
+    ? std::array<FileKindInfo, 3>{{{"in3", LOADIN3, SAVEIN3},
+                                   {"sc3", LOADSC3, SAVESC3},
+                                   {"cc3", LOADCC3, SAVECC3}}}
+    : std::array<FileKindInfo, 3>{{{"ini", LOADINI, SAVEINI},
+                                   {"scn", LOADSCN, SAVESCN},
+                                   {"cch", LOADCCH, SAVECCH}}};
+// clang-format on
 
 const FileKindInfo& kind_info(FileKind kind) { return kFileKinds[static_cast<std::size_t>(kind)]; }
 

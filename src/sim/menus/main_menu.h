@@ -1,12 +1,22 @@
-// The main menu's own screens, below M_MAIN: one showing of the main menu, its file-name dialog
-// and its yes/no box.
+// The main menu and the navigation: one loop over the menu screens, each screen's routine
+// returning the next. Below M_MAIN: one showing of the main menu, its file-name dialog and its
+// yes/no box.
 #pragma once
 #include <string>
 #include <string_view>
 
-#include "sim/menus/menu_kit.h"
+#include "sim/run/state.h"
 
 namespace sim::SIM_NS {
+
+// clang-format off
+enum class Screen {
+  End, Main, Einst, Grafik, Aufl, Sonst, Rechen, Dt, Energ, Log, ScnOpt, Extra, Hilfe,
+};
+// clang-format on
+
+// The main menu and the navigation; returns to the main loop when the navigation ends.
+void M_MAIN(State& st);
 
 // Sets the menu mode, shows the main menu once, carries out the choice and names the next screen.
 Screen main_menu(State& st);

@@ -1,5 +1,6 @@
-// The menu screen that all menus share, its item kinds, the main menu and the navigation:
-// one loop over screens, each screen's routine returning the next.
+// The menu screen that all menus share, its item kinds, the pieces the menus, dialogs, boxes and
+// editors are drawn from, and the "Fehler" screen that a failed file action shows instead of
+// ending the program.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -7,26 +8,11 @@
 #include <string_view>
 
 #include "rtl/io_error.h"
+#include "sim/menus/main_menu.h"  // M_MAIN, which the main loop still reaches through here
 #include "sim/run/state.h"
 #include "sim/screens/colours.h"
 
 namespace sim::SIM_NS {
-
-enum class Screen {
-  End,
-  Main,
-  Einst,
-  Grafik,
-  Aufl,
-  Sonst,
-  Rechen,
-  Dt,
-  Energ,
-  Log,
-  ScnOpt,
-  Extra,
-  Hilfe,
-};
 
 struct MenuItem {
   std::string label;
@@ -90,8 +76,5 @@ void take_press(State& st, int x1, int y1, int x2, int y2);
 bool two_band_box(State& st, std::string_view upper, std::string_view lower, int label_x);
 // The line editor on the menus' field: 240 pixels wide at (x, y), at most 26 characters.
 bool edit_field(State& st, std::string& text, int y, int x = kValueX);
-
-// The main menu and the navigation; returns to the main loop when the navigation ends.
-void M_MAIN(State& st);
 
 }  // namespace sim::SIM_NS

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "sim/menus/menu_kit.h"
+#include "sim/menus/main_menu.h"
 
 namespace sim::SIM_NS {
 

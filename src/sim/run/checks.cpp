@@ -6,7 +6,6 @@
 #include "sim/run/bounds.h"
 #include "sim/run/physics.h"
 #include "sim/run/step_parts.h"
-#include "sim/run/trail_ring.h"
 #include "sim/screens/whole_screen.h"
 
 namespace sim::SIM_NS {

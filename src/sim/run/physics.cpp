@@ -12,7 +12,6 @@
 #include "sim/run/bounds.h"
 #include "sim/run/checks.h"
 #include "sim/run/step_parts.h"
-#include "sim/run/trail_ring.h"
 
 namespace sim::SIM_NS {
 

@@ -1,7 +1,7 @@
 // The records the whole system works on: bodies, settings and run flags, run state, trail ring.
-// The in-memory layout is ours; the file layouts are the tables in files.cpp. Both builds hold
-// the z fields in memory so that shared code compiles once; the 2D build never uses them and
-// its files do not store them.
+// The in-memory layout is ours; the file layouts are the tables in file_layouts.cpp. Both builds
+// hold the z fields in memory so that shared code compiles once; the 2D build never uses them
+// and its files do not store them.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -7,9 +7,7 @@
 #include "rtl/keys.h"
 #include "sim/menus/menu_kit.h"
 #include "sim/program_interface.h"
-#include "sim/run/main_loop.h"
 #include "sim/run/physics.h"
-#include "sim/run/trail_ring.h"
 #include "sim/screens/message_line.h"
 #include "sim/screens/whole_screen.h"
 

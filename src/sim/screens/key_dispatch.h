@@ -2,8 +2,6 @@
 // the key into LASTKEY, runs it when it is one of the shared commands, and hands every other key
 // up to 'z' to the program's own table (program_interface.h).
 #pragma once
-#include <cstdint>
-
 #include "sim/run/state.h"
 
 namespace sim::SIM_NS {

@@ -2,9 +2,7 @@
 // panel use, the shift of a coordinate and the turn of a pair. The frame itself is each
 // program's own (program_interface.h).
 #pragma once
-#include <cstdint>
-
-#include "sim/run/state.h"
+#include "sim/run/dim.h"
 
 namespace sim::SIM_NS {
 

@@ -5,9 +5,7 @@
 #include "editor_support.h"
 #include "sim/menus/sub_menus.h"
 #include "sim/program_interface.h"
-#include "sim/run/main_loop.h"
 #include "sim/screens/key_dispatch.h"
-#include "sim/view/view_frame.h"
 
 namespace {
 
@@ -158,7 +156,7 @@ TEST(BodyEditor, TheFormShowsTheBodysValuesInTheirBoxes) {
   weiter_button(e.w);
   // The script runs out while body 2's form waits for a press.
   EXPECT_THROW(M_SCNBEA(e.st, 1), kit::ScriptExhausted);
-  save_shot(e.w, std::string("editor_body_") + (DIM == 3 ? "3d" : "2d"));
+  save_shot(e.w, std::string("body_editor_") + (DIM == 3 ? "3d" : "2d"));
   struct Row {
     const char* label;
     int y;

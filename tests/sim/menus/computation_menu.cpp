@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "sim/run/physics.h"
-#include "submenu_check.h"
+#include "sub_menus_check.h"
 
 namespace {
 
-using namespace submenu_check;
+using namespace sub_menus_check;
 
 const std::string kBack =
     "zur\x81"

@@ -7,11 +7,11 @@
 
 #include "sim/run/physics.h"
 #include "sim/run/program_run.h"
-#include "submenu_check.h"
+#include "sub_menus_check.h"
 
 namespace editor_check {
 
-using namespace submenu_check;
+using namespace sub_menus_check;
 
 inline const std::string kLogName = "editor.log";
 

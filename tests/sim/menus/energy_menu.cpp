@@ -1,9 +1,9 @@
 // The energy options: two check switches and their limits in percent.
-#include "submenu_check.h"
+#include "sub_menus_check.h"
 
 namespace {
 
-using namespace submenu_check;
+using namespace sub_menus_check;
 
 Menu energy_menu() {
   return {M_ENERG,

@@ -1,9 +1,9 @@
 // The extras and help menus, the colour table and the info screen.
-#include "submenu_check.h"
+#include "sub_menus_check.h"
 
 namespace {
 
-using namespace submenu_check;
+using namespace sub_menus_check;
 
 const std::string kBack =
     "zur\x81"

@@ -85,7 +85,21 @@ struct Label {
   int colour;
 };
 
-void expect_main_menu(const State& st, const Label (&labels)[11]) {
+// The eleven items from the top; only the first two depend on whether the run has been started.
+void expect_main_menu(const State& st, bool started) {
+  const Label labels[11] = {
+      {started ? "Simulation neustarten" : "Simulation starten", 0},
+      {"Simulation fortsetzen", started ? 0 : 187},
+      {"Einstellungen", 0},
+      {kSettingsLoad, 0},
+      {kSettingsSave, 0},
+      {"Scenario Optionen", 0},
+      {"Scenario laden", 0},
+      {"Scenario speichern", 0},
+      {"Extras", 0},
+      {"Hilfe", 0},
+      {"Beenden", 0},
+  };
   EXPECT_TRUE(shows_text(st.kit, st.TITLEFONT, 0, 799, 305, 20, kTitle, 2, 255));
   for (int k = 1; k <= 11; ++k)
     EXPECT_TRUE(shows_text(st.kit, st.MENUFONT, 291, 509, 300, item_y(k) - 10, labels[k - 1].text,
@@ -96,39 +110,13 @@ void expect_main_menu(const State& st, const Label (&labels)[11]) {
 TEST_F(MainMenuTest, BeforeAStartOffersStartingAndShowsContinuingDisabled) {
   EXPECT_EQ(once(530), Screen::End);  // the bottom line is "Beenden"
   EXPECT_EQ(st.OPTIONS.QUIT, 1);
-  const Label labels[11] = {
-      {"Simulation starten", 0},
-      {"Simulation fortsetzen", 187},
-      {"Einstellungen", 0},
-      {kSettingsLoad, 0},
-      {kSettingsSave, 0},
-      {"Scenario Optionen", 0},
-      {"Scenario laden", 0},
-      {"Scenario speichern", 0},
-      {"Extras", 0},
-      {"Hilfe", 0},
-      {"Beenden", 0},
-  };
-  expect_main_menu(st, labels);
+  expect_main_menu(st, false);
 }
 
 TEST_F(MainMenuTest, AfterAStartOffersRestartingAndContinuing) {
   st.OPTIONS.STARTED = 1;
   EXPECT_EQ(once(item_y(11)), Screen::End);
-  const Label labels[11] = {
-      {"Simulation neustarten", 0},
-      {"Simulation fortsetzen", 0},
-      {"Einstellungen", 0},
-      {kSettingsLoad, 0},
-      {kSettingsSave, 0},
-      {"Scenario Optionen", 0},
-      {"Scenario laden", 0},
-      {"Scenario speichern", 0},
-      {"Extras", 0},
-      {"Hilfe", 0},
-      {"Beenden", 0},
-  };
-  expect_main_menu(st, labels);
+  expect_main_menu(st, true);
 }
 
 TEST_F(MainMenuTest, ItemsOpenTheirMenusAndOnlyBeendenQuits) {

@@ -2,7 +2,6 @@
 // "Fehler" screen, driven through the headless kit.
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>

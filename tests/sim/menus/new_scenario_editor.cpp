@@ -164,7 +164,7 @@ TEST(NewScenario, TheFormDrawsEachRowInItsPlace) {
   const std::string all = form_keys({"Venus", "1", "2", "3", "4", "5", "6", "7", "8"});
   e.w.display.text(all.substr(0, all.size() - 2));  // the last field waits for its Enter
   EXPECT_THROW(M_SCNNEU(e.st), kit::ScriptExhausted);
-  save_shot(e.w, std::string("editor_new_") + (DIM == 3 ? "3d" : "2d"));
+  save_shot(e.w, std::string("new_scenario_editor_") + (DIM == 3 ? "3d" : "2d"));
   EXPECT_TRUE(shows_header(e.w, "Objekt1"));
   struct Band {
     const char* label;

@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "sim/menus/main_menu.h"
 #include "sim/program_interface.h"
-#include "sim/run/main_loop.h"
-#include "submenu_check.h"
+#include "sub_menus_check.h"
 
 namespace {
 
-using namespace submenu_check;
+using namespace sub_menus_check;
 
 const std::string kBack =
     "zur\x81"

@@ -9,7 +9,7 @@
 #include "sim/run/file_layouts.h"
 
 using namespace sim::SIM_NS;
-using namespace files_support;
+using namespace record_files_support;
 
 namespace {
 

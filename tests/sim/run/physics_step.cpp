@@ -1,7 +1,6 @@
 // The gravity step, the time-step rules and the cadences, against values worked out by hand.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 

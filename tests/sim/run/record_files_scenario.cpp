@@ -15,7 +15,7 @@
 #include "support/fixture.h"
 
 using namespace sim::SIM_NS;
-using namespace files_support;
+using namespace record_files_support;
 
 namespace {
 

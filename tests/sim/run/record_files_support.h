@@ -12,7 +12,7 @@
 
 #include "rtl/bytes.h"
 
-namespace files_support {
+namespace record_files_support {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -94,4 +94,4 @@ inline void write_bytes(const std::filesystem::path& p, const Bytes& b) {
   out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
-}  // namespace files_support
+}  // namespace record_files_support
