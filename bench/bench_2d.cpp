@@ -8,8 +8,6 @@
 #include "bench_world.h"
 #include "sim/program_interface.h"
 #include "sim/run/main_loop.h"
-#include "sim/run/trail_ring.h"
-#include "sim/view/view_frame.h"
 
 using namespace bench;
 

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "rtl/io_error.h"
-#include "sim/menus/main_menu.h"  // M_MAIN, which the main loop still reaches through here
 #include "sim/run/state.h"
 #include "sim/screens/colours.h"
 

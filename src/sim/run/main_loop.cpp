@@ -11,9 +11,10 @@
 
 #include "kit/ticks.h"
 #include "rtl/guard.h"
+#include "rtl/io_error.h"
 #include "rtl/keys.h"
 #include "sim/menus/editor_guard.h"
-#include "sim/menus/menu_kit.h"
+#include "sim/menus/main_menu.h"
 #include "sim/program_interface.h"
 #include "sim/run/bounds.h"
 #include "sim/run/physics.h"

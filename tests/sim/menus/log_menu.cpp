@@ -7,11 +7,11 @@
 
 #include "sim/program_interface.h"
 #include "sim/run/log_text.h"
-#include "submenu_check.h"
+#include "sub_menus_check.h"
 
 namespace {
 
-using namespace submenu_check;
+using namespace sub_menus_check;
 
 const std::string kLog = "menu.log", kOld = "old\r\n";
 

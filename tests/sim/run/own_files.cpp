@@ -5,9 +5,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "sim/menus/submenu_check.h"
+#include "sim/menus/sub_menus_check.h"
 #include "sim/program_interface.h"
 #include "sim/run/program_world.h"
+#include "sim/run/record_files.h"
 
 using namespace sim::SIM_NS;
 namespace fs = std::filesystem;
@@ -99,7 +100,7 @@ TEST(OwnFiles, AFontNameFromTheMenusIsRefusedAndTheSavedSettingsStartAgain) {
       {"typed in the log menu",
        [](kit::HeadlessDisplay& d) {
          d.click(400, kMainSettings).click(400, kEinstLog).click(400, kLogName);
-         d.text(submenu_check::replace_with("font6.fnt"));
+         d.text(sub_menus_check::replace_with("font6.fnt"));
        },
        3},
       {"loaded with the settings",

@@ -4,14 +4,13 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "sim/program_interface.h"
-#include "sim/run/main_loop.h"
 #include "sim/run/program_world.h"
+#include "sim/run/record_files.h"
 #include "sim/run/trail_ring.h"
 
 using namespace sim::SIM_NS;

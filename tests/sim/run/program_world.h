@@ -5,7 +5,6 @@
 #include "sim/run/builtin_scenarios.h"
 #include "sim/run/physics.h"
 #include "sim/run/program_run.h"
-#include "sim/run/record_files.h"
 
 namespace testing_support {
 
