@@ -167,8 +167,7 @@ class SdlDisplay final : public Display {
       }
       SDL_ShowCursor(SDL_DISABLE);
       SDL_StartTextInput();
-      x_window_ = x_window_of(window_);
-      watch_x_window(x_window_);
+      watch_x_window(window_);
     } else {
       // The menu sets its mode at every showing: a window the user has moved stays where it
       // is unless its size really changes, and then keeps its centre.
@@ -272,12 +271,11 @@ class SdlDisplay final : public Display {
   void close_window() {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    watch_x_window(0);  // the errors its own destruction causes report no loss
+    watch_x_window(nullptr);  // the errors its own destruction causes report no loss
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
-    x_window_ = 0;
     width_ = height_ = 0;
     pending_.clear();
     buttons_ = 0;
@@ -312,9 +310,8 @@ class SdlDisplay final : public Display {
 
   // Takes a destroy notice out of the queue (as a Lost event) and leaves everything else.
   static int keep_unless_destroyed(void* self, SDL_Event* ev) {
-    auto* d = static_cast<SdlDisplay*>(self);
-    if (!destroys_x_window(*ev, d->x_window_)) return 1;
-    d->lose();
+    if (!destroys_our_window(*ev)) return 1;
+    static_cast<SdlDisplay*>(self)->lose();
     return 0;
   }
 
@@ -337,7 +334,7 @@ class SdlDisplay final : public Display {
           if (keeps_text(last_key_, c)) push(Event::Type::Key, static_cast<std::uint8_t>(c));
         break;
       case SDL_SYSWMEVENT:
-        if (destroys_x_window(ev, x_window_)) lose();
+        if (destroys_our_window(ev)) lose();
         break;
       case SDL_MOUSEMOTION: push(Event::Type::PointerMove, 0, ev.motion.x, ev.motion.y); break;
       case SDL_MOUSEBUTTONDOWN:
@@ -361,10 +358,9 @@ class SdlDisplay final : public Display {
   int width_ = 0, height_ = 0;                // mode pixels
   std::array<std::uint32_t, 256> palette_{};  // ARGB of each index
   std::deque<Event> pending_;
-  std::uint32_t buttons_ = 0;   // SDL button mask of the buttons held
-  KeyPress last_key_;           // the modifiers of the text input that follows it
-  unsigned long x_window_ = 0;  // X11 id; 0 when the window system is not X11
-  bool lost_ = false;           // the window is gone: nothing is shown any more
+  std::uint32_t buttons_ = 0;  // SDL button mask of the buttons held
+  KeyPress last_key_;          // the modifiers of the text input that follows it
+  bool lost_ = false;          // the window is gone: nothing is shown any more
   PollPacer pacer_{kPollIntervalNs};
   bool video_ = false;
 };

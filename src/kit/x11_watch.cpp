@@ -37,21 +37,7 @@ int on_x_connection_lost(::Display*) noexcept {
   ::_exit(code);
 }
 
-}  // namespace
-
-void watch_x_display() {
-  XSetErrorHandler(on_x_error);
-  XSetIOErrorHandler(on_x_connection_lost);
-}
-
-void watch_x_window(unsigned long id) { our_window = id; }
-
-bool window_gone() { return gone.exchange(false); }
-
-void set_connection_lost_words(std::function<int(const char*)> last_words) {
-  lost_words = std::move(last_words);
-}
-
+// The X11 id of the window, or 0 when the window system is not X11.
 unsigned long x_window_of(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -59,7 +45,23 @@ unsigned long x_window_of(SDL_Window* window) {
   return info.info.x11.window;
 }
 
-bool destroys_x_window(const SDL_Event& ev, unsigned long id) {
+}  // namespace
+
+void watch_x_display() {
+  XSetErrorHandler(on_x_error);
+  XSetIOErrorHandler(on_x_connection_lost);
+}
+
+void watch_x_window(SDL_Window* window) { our_window = window ? x_window_of(window) : 0; }
+
+bool window_gone() { return gone.exchange(false); }
+
+void set_connection_lost_words(std::function<int(const char*)> last_words) {
+  lost_words = std::move(last_words);
+}
+
+bool destroys_our_window(const SDL_Event& ev) {
+  const unsigned long id = our_window;
   if (id == 0 || ev.type != SDL_SYSWMEVENT || ev.syswm.msg->subsystem != SDL_SYSWM_X11)
     return false;
   const XEvent& x = ev.syswm.msg->msg.x11.event;

@@ -14,16 +14,15 @@ namespace kit {
 // handler it finds and puts it back when it closes the display, which is when the errors of a
 // window that another client destroyed arrive.
 void watch_x_display();
-// The X11 id of our window, whose errors are the only ones that count; 0 when there is none.
-void watch_x_window(unsigned long id);
+// Our window, whose X errors and destroy notice are the only ones that count; nullptr when there
+// is none. Outside X11 nothing is watched.
+void watch_x_window(SDL_Window* window);
 // True once, after an X error said that our window no longer exists.
 bool window_gone();
 // What runs when the connection to the display breaks; then the process ends with the code the
 // words give back (1 when there are none).
 void set_connection_lost_words(std::function<int(const char* cause)> last_words);
-// The X11 id of the window, or 0 when the window system is not X11.
-unsigned long x_window_of(SDL_Window* window);
-// True when the event is the window system's notice that the X11 window `id` was destroyed.
-bool destroys_x_window(const SDL_Event& ev, unsigned long id);
+// True when the event is the window system's notice that our watched window was destroyed.
+bool destroys_our_window(const SDL_Event& ev);
 
 }  // namespace kit

@@ -19,15 +19,6 @@ namespace {
 constexpr int kMainSettings = 190, kMainLoadSettings = 230, kMainQuit = 510;
 constexpr int kEinstLog = 310, kLogName = 350;
 
-// A fresh run folder with the fonts, as the build makes it, as the working directory.
-struct RunFolder {
-  testing_support::ScratchDir dir;
-  RunFolder() {
-    for (const char* f : {"fontsvga.fnt", "font6.fnt"})
-      fs::copy_file(testing_support::run_file(f), dir.path() / f);
-  }
-};
-
 void write_settings(const std::string& file, const std::string& log_name,
                     std::int32_t showcycle = 3) {
   testing_support::SimWorld maker;
@@ -60,7 +51,7 @@ TEST(OwnFiles, ALogNamedForAnOwnFileEndsTheStartAndLeavesTheFileAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
-    RunFolder folder;
+    testing_support::RunFolder folder;
     fs::create_symlink("font6.fnt", "link.log");
     write_settings(settings_file_name(), c.log_name);
     const auto before = bytes_of({"fontsvga.fnt", "font6.fnt", settings_file_name()});
@@ -77,7 +68,7 @@ TEST(OwnFiles, ALogNamedForAnOwnFileEndsTheStartAndLeavesTheFileAsItWas) {
 }
 
 TEST(OwnFiles, ALogNameWithANulThatCannotBeMadeShowsTheWholeName) {
-  RunFolder folder;
+  testing_support::RunFolder folder;
   write_settings(settings_file_name(), std::string("\0run.log", 8));
   testing_support::SimWorld w;
   testing::internal::CaptureStderr();
@@ -108,7 +99,7 @@ TEST(OwnFiles, AFontNameFromTheMenusIsRefusedAndTheSavedSettingsStartAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
-    RunFolder folder;
+    testing_support::RunFolder folder;
     write_settings(loaded, "font6.fnt", 77);
     write_settings(settings_file_name(), "test.log");
     const std::string font = testing_support::file_text("font6.fnt");

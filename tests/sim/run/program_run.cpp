@@ -50,12 +50,8 @@ class Renames {
 
 // The program's own start-up, in a folder that holds the fonts as a run folder does.
 struct ProgramRun : ::testing::Test {
-  testing_support::ScratchDir dir;
+  testing_support::RunFolder folder;
   testing_support::SimWorld w;
-  ProgramRun() {
-    for (const char* f : {"fontsvga.fnt", "font6.fnt"})
-      fs::copy_file(testing_support::run_file(f), dir.path() / f);
-  }
 
   // A settings file as a person would have saved it.
   void write_settings() {

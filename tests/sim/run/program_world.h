@@ -1,5 +1,7 @@
 // A headless world with settings a run can use, for the tests of the spine and the keys.
 #pragma once
+#include <filesystem>
+
 #include "support/fixture.h"
 
 #include "sim/run/builtin_scenarios.h"
@@ -33,6 +35,16 @@ inline void runnable_settings(sim::SIM_NS::State& st) {
   o.WLIMIT = 0.01L;
   o.WACTLIMIT = 0.02L;
 }
+
+// A fresh run folder as the working directory, holding the fonts as the build makes them, for
+// the programs' own start-up.
+struct RunFolder {
+  ScratchDir dir;
+  RunFolder() {
+    for (const char* f : {"fontsvga.fnt", "font6.fnt"})
+      std::filesystem::copy_file(run_file(f), dir.path() / f);
+  }
+};
 
 // The built-in bodies reset and ready, in the menu mode, as after leaving the menu with start.
 struct RunWorld : SimWorld {
